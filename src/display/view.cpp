@@ -1,0 +1,81 @@
+#include "display/view.h"
+
+#include <string>
+
+#include "level/errors.h"
+
+namespace zib {
+
+void ShowSprite(Game& g, Sprite s, int row, int col) {
+  if (g.InView(row, col)) g.host->ShowCell(ViewCellIndex(g, row, col), s);
+}
+
+void DrawSquare(Game& g, int row, int col) {
+  if (!g.InView(row, col)) return;
+  const auto sprite = SpriteFor(g.Sq(row, col), g.SwitchMode != 0, g.DarkLevel != 0);
+  if (!sprite) throw FatalError("003");
+  ShowSprite(g, *sprite, row, col);
+}
+
+void DrawZib(Game& g, int row, int col) {
+  Sprite s = Sprite::ZIBPIC;
+  if (g.CarryingSwitch != 0)
+    s = g.SwitchMode != 0 ? Sprite::ZIBSWON : Sprite::ZIBSWOFF;
+  else if (g.CarryingBomb != 0)
+    s = Sprite::ZIBBOMB;
+  ShowSprite(g, s, row, col);
+}
+
+void ShowSwitchModeGlyph(Game& g) {
+  g.host->ShowSwitchModeGlyph(g.SwitchMode != 0 ? Sprite::SWBUTTON : Sprite::SWBUTTOFF);
+}
+
+void ShowLevelNumber(Game& g) { g.host->ShowLevelNumber(std::to_string(g.LevelNumber)); }
+
+void ScrollAndRedraw(Game& g, bool force) {
+  bool changed = force;
+  if (g.ZibCol >= g.ViewCol + 14 && g.ZibCol < g.ColCount) {
+    ++g.ViewCol;
+    changed = true;
+  }
+  if (g.ZibCol <= g.ViewCol && g.ZibCol > 1) {
+    --g.ViewCol;
+    changed = true;
+  }
+  if (g.ZibRow >= g.ViewRow + 14 && g.ZibRow < g.RowCount) {
+    ++g.ViewRow;
+    changed = true;
+  }
+  if (g.ZibRow <= g.ViewRow && g.ZibRow > 1) {
+    --g.ViewRow;
+    changed = true;
+  }
+  if (changed) {
+    for (int r = g.ViewRow; r < g.ViewRow + ViewSide; ++r)
+      for (int c = g.ViewCol; c < g.ViewCol + ViewSide; ++c) DrawSquare(g, r, c);
+  } else {
+    DrawSquare(g, g.PrevRow, g.PrevCol);
+  }
+  DrawZib(g, g.ZibRow, g.ZibCol);
+}
+
+void RefreshView(Game& g) {
+  ShowLevelNumber(g);
+  ShowSwitchModeGlyph(g);
+  ScrollAndRedraw(g, true);
+}
+
+void RedrawSwitchTools(Game& g) {
+  for (int r = g.ViewRow; r < g.ViewRow + ViewSide; ++r)
+    for (int c = g.ViewCol; c < g.ViewCol + ViewSide; ++c)
+      if (g.Sq(r, c) == cell::SwitchTool) DrawSquare(g, r, c);
+  DrawZib(g, g.ZibRow, g.ZibCol);
+}
+
+void PacedWait(Game& g, std::uint8_t ticks) {
+  g.WaitTicks = ticks;
+  if (ticks != 0) g.host->PacedWait(ticks);
+  g.WaitTicks = 0;
+}
+
+}  // namespace zib

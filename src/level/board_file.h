@@ -1,0 +1,64 @@
+// The board file: a table of signed 16-bit level offsets, then the level records.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "level/level.h"
+
+namespace zib {
+
+inline constexpr const char* BoardFileName = "SPRNGZIB.BRD";
+// Offsets are below 32768, and a record with its message is at most 962 bytes long.
+inline constexpr std::size_t MaxBoardFileBytes = 32768 + LevelRecordSize + LevelMessageSize;
+
+// Where LoadLevel gets the board file's bytes from. The game reads the file afresh on
+// every load, so a restart sees the file as it is now; the solver keeps it in memory.
+class BoardSource {
+ public:
+  virtual ~BoardSource() = default;
+  virtual std::span<const std::uint8_t> Read() = 0;  // throws BoardError when unreadable
+};
+
+class MemoryBoard : public BoardSource {
+ public:
+  explicit MemoryBoard(std::vector<std::uint8_t> bytes) : bytes_(std::move(bytes)) {}
+  std::span<const std::uint8_t> Read() override { return bytes_; }
+
+ private:
+  std::vector<std::uint8_t> bytes_;
+};
+
+class FileBoard : public BoardSource {
+ public:
+  explicit FileBoard(std::filesystem::path path) : path_(std::move(path)) {}
+  std::span<const std::uint8_t> Read() override;
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+  std::vector<std::uint8_t> buffer_;
+};
+
+// Sets LevelCount from the offset table. Refuses a file without a playable level.
+void CountLevels(GameState& g, std::span<const std::uint8_t> file);
+
+// Loads level LevelNumber into the record. A level that is not well-formed, or that the
+// file does not hold in full, is refused with BoardError and the state is left unchanged.
+void LoadLevel(GameState& g, std::span<const std::uint8_t> file);
+
+// One fault of a stored level; row and col are 0 when the fault is not a square's.
+struct LevelFault {
+  int row = 0;
+  int col = 0;
+  std::string what;
+};
+
+// Every condition of a well-formed level, except that the stored level number may
+// differ from its position in the table.
+std::vector<LevelFault> FindFaults(const LevelRecord& rec);
+
+}  // namespace zib

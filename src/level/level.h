@@ -1,0 +1,81 @@
+// The level record, the values kept beside it, and square addressing.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <stdexcept>
+
+#include "level/cells.h"
+
+namespace zib {
+
+inline constexpr int BoardSide = 30;
+inline constexpr int ViewSide = 15;
+inline constexpr std::size_t LevelRecordSize = 912;
+inline constexpr std::size_t LevelHeaderSize = 12;
+inline constexpr std::size_t LevelMessageSize = 50;
+
+// Byte for byte the layout of a stored level: the board file is read straight into it.
+struct LevelRecord {
+  std::uint8_t LevelNumber = 0;
+  std::uint8_t ZibRow = 0;
+  std::uint8_t ZibCol = 0;
+  std::uint8_t ViewRow = 0;
+  std::uint8_t ViewCol = 0;
+  std::uint8_t RowCount = 0;
+  std::uint8_t ColCount = 0;
+  std::uint8_t CarryingBomb = 0;
+  std::uint8_t CarryingSwitch = 0;
+  std::uint8_t SwitchMode = 0;
+  std::uint8_t DarkLevel = 0;
+  std::uint8_t LevelKind = 0;
+  std::array<CellCode, BoardSide * BoardSide> Board{};
+};
+static_assert(sizeof(LevelRecord) == LevelRecordSize);
+
+// Square (r, c), both counted from 1, stride 30.
+constexpr std::size_t SquareIndex(int r, int c) {
+  return static_cast<std::size_t>(BoardSide * (r - 1) + (c - 1));
+}
+
+inline std::size_t CheckedIndex(int r, int c) {
+  if (r < 1 || r > BoardSide || c < 1 || c > BoardSide) throw std::out_of_range("square off the board");
+  return SquareIndex(r, c);
+}
+
+// The whole game state: the record plus the run's values. All start at 0.
+struct GameState : LevelRecord {
+  std::uint8_t TargetRow = 0;
+  std::uint8_t TargetCol = 0;
+  std::uint8_t PrevRow = 0;
+  std::uint8_t PrevCol = 0;
+  std::uint8_t HighestLevel = 0;
+  std::uint8_t LevelCount = 0;
+  std::uint8_t WallTick = 0;
+  std::uint8_t WaitTicks = 0;
+  std::array<std::uint8_t, LevelMessageSize> LevelMessage{};
+
+  LevelRecord& Record() { return *this; }
+  const LevelRecord& Record() const { return *this; }
+
+  // Every caller passes a square of the board; a square off it is a fault of the engine,
+  // and it must never turn into a read or write outside the array.
+  CellCode& Sq(int r, int c) { return Board[CheckedIndex(r, c)]; }
+  CellCode Sq(int r, int c) const { return Board[CheckedIndex(r, c)]; }
+
+  bool InUsedArea(int r, int c) const { return r >= 1 && r <= RowCount && c >= 1 && c <= ColCount; }
+  bool InView(int r, int c) const {
+    return r >= ViewRow && r <= ViewRow + ViewSide - 1 && c >= ViewCol && c <= ViewCol + ViewSide - 1;
+  }
+
+  // Moves the hero to the target square and remembers the square he left.
+  void CommitMove() {
+    PrevRow = ZibRow;
+    PrevCol = ZibCol;
+    ZibRow = TargetRow;
+    ZibCol = TargetCol;
+  }
+};
+
+}  // namespace zib

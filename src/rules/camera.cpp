@@ -1,0 +1,56 @@
+// Cameras watch their row and column within the view; the scan order decides which
+// cameras raise the alarm and in what order.
+#include "rules/rules.h"
+
+namespace zib {
+namespace {
+
+bool BlocksSight(CellCode c) {
+  return (c >= cell::Bomb && c <= cell::Wall) || (c >= cell::Block && c <= 79) || IsMovingWall(c);
+}
+
+// One scan along 15 squares; at(i) is the square's code, alarm(i) raises the alarm at i.
+template <typename At, typename Alarm>
+bool Scan(int first, int tested, At at, Alarm alarm) {
+  bool seen = false;
+  bool cameraWaiting = false;
+  bool squarePassed = false;
+  int remembered = 0;
+  for (int i = first; i < first + 15; ++i) {
+    if (i == tested) {
+      if (cameraWaiting) {
+        alarm(remembered);
+        seen = true;
+      } else {
+        squarePassed = true;
+      }
+      continue;
+    }
+    const CellCode code = at(i);
+    if (code == cell::Camera) {
+      if (squarePassed) {
+        alarm(i);
+        seen = true;
+      } else {
+        cameraWaiting = true;
+        remembered = i;
+      }
+    } else if (BlocksSight(code)) {
+      cameraWaiting = false;
+      squarePassed = false;
+    }
+  }
+  return seen;
+}
+
+}  // namespace
+
+bool CameraSees(Game& g, int row, int col) {
+  const bool inRow = Scan(
+      g.ViewCol, col, [&](int i) { return g.Sq(row, i); }, [&](int i) { ShowCameraAlarm(g, row, i); });
+  const bool inCol = Scan(
+      g.ViewRow, row, [&](int j) { return g.Sq(j, col); }, [&](int j) { ShowCameraAlarm(g, j, col); });
+  return inRow || inCol;
+}
+
+}  // namespace zib

@@ -1,0 +1,88 @@
+// Pushing blocks and planks: one square on, into holes, along bridges and through teleporters.
+#include "display/view.h"
+#include "level/destinations.h"
+#include "level/errors.h"
+#include "rules/rules.h"
+
+namespace zib {
+namespace {
+
+// The arrow that an object may neither enter nor leave when pushed this way.
+constexpr CellCode kAgainst[4] = {cell::ArrowDown, cell::ArrowUp, cell::ArrowRight, cell::ArrowLeft};
+
+bool AtEdge(const GameState& g, Direction d) {
+  switch (d) {
+    case Up: return g.TargetRow == 1;
+    case Down: return g.TargetRow + 1 > g.RowCount;
+    case Left: return g.TargetCol == 1;
+    case Right: return g.TargetCol + 1 > g.ColCount;
+  }
+  return true;
+}
+
+enum class Landing { Rest, Fall, Refuse };
+
+}  // namespace
+
+TurnOutcome PushObject(Game& g, std::uint8_t direction, std::uint8_t objectOffset) {
+  if (direction > Right) throw FatalError("004");
+  const auto d = static_cast<Direction>(direction);
+  const CellCode o = g.Sq(g.TargetRow, g.TargetCol);
+  const CellCode under = o >= BlockOffset ? static_cast<CellCode>(o - objectOffset) : cell::Floor;
+
+  if (AtEdge(g, d)) return TurnOutcome::Refused;
+  const Step s = DirectionStep(d);
+  int newRow = g.TargetRow + s.dr;
+  int newCol = g.TargetCol + s.dc;
+  const CellCode beyond = g.Sq(newRow, newCol);
+  if (beyond == kAgainst[d] || under == kAgainst[d]) return TurnOutcome::Refused;
+
+  const bool block = objectOffset == BlockOffset;
+  const bool vertical = d < 2;
+  Landing landing = Landing::Refuse;
+  CellCode result = 0;
+  if (beyond <= cell::ArrowRight || beyond == cell::HiddenBomb || beyond == cell::HiddenSwitch) {
+    landing = Landing::Rest;
+    result = static_cast<CellCode>(beyond + objectOffset);
+  } else if (beyond == cell::Hole) {
+    if (block) {
+      landing = Landing::Fall;
+    } else {
+      landing = Landing::Rest;
+      result = objectOffset == BoardNSOffset ? cell::BridgeNS : cell::BridgeEW;
+    }
+  } else if (beyond == cell::BridgeNS || beyond == cell::BridgeEW) {
+    const bool along = (beyond == cell::BridgeNS) == vertical;
+    if (along) {
+      landing = Landing::Rest;
+      result = static_cast<CellCode>(beyond + objectOffset);
+    } else if (block) {
+      landing = Landing::Fall;
+    }
+  } else if (IsTeleporter(beyond)) {
+    newRow = TeleportRow(beyond);
+    newCol = TeleportCol(beyond);
+    const CellCode there = g.Sq(newRow, newCol);
+    if (there < BlockOffset) {
+      landing = Landing::Rest;
+      result = static_cast<CellCode>(there + objectOffset);
+    }
+  }
+  if (landing == Landing::Refuse) return TurnOutcome::Refused;
+
+  if (landing == Landing::Fall) {
+    ShowBlockFalls(g, newRow, newCol);
+  } else {
+    g.Sq(newRow, newCol) = result;
+    if (beyond == cell::Hole) g.host->PlayCue(9);
+  }
+  DrawSquare(g, newRow, newCol);
+
+  CellCode& left = g.Sq(g.TargetRow, g.TargetCol);
+  left = left > 19 ? static_cast<CellCode>(left - objectOffset) : cell::Floor;
+
+  if (!block && CameraSees(g, newRow, newCol)) return TurnOutcome::MovedThenCaught;
+  return TurnOutcome::Moved;
+}
+
+}  // namespace zib

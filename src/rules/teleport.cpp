@@ -1,0 +1,31 @@
+// Teleporters send the hero to a fixed square; the view jumps when it lies outside it.
+#include "level/destinations.h"
+#include "rules/rules.h"
+
+namespace zib {
+namespace {
+
+// Places the view's origin on one axis so that the destination is shown; true if it moved.
+bool Follow(std::uint8_t target, std::uint8_t& origin, std::uint8_t count) {
+  if (target >= origin && target <= origin + 14) return false;
+  origin = target > 7 ? static_cast<std::uint8_t>(target - 7) : target;
+  if (origin + 14 > count) origin = static_cast<std::uint8_t>(count - 14);
+  return true;
+}
+
+}  // namespace
+
+TurnOutcome EnterTeleporter(Game& g, CellCode code) {
+  g.TargetRow = static_cast<std::uint8_t>(TeleportRow(code));
+  g.TargetCol = static_cast<std::uint8_t>(TeleportCol(code));
+  const bool rowMoved = Follow(g.TargetRow, g.ViewRow, g.RowCount);
+  const bool colMoved = Follow(g.TargetCol, g.ViewCol, g.ColCount);
+  return rowMoved || colMoved ? TurnOutcome::MovedRedrawAll : TurnOutcome::TeleportedInView;
+}
+
+void SealRows(GameState& g) {
+  for (int r : {2, 4, 6, 8, 10})
+    for (int c = 1; c <= g.ColCount; ++c) g.Sq(r, c) = cell::Wall;
+}
+
+}  // namespace zib

@@ -1,0 +1,105 @@
+// zibtool trace end to end: the JSON lines, the exit statuses and the refusals.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "../engine/fixture.h"
+
+namespace zib::test {
+namespace {
+
+struct TraceRun {
+  std::vector<std::string> lines;
+  int status = -1;
+};
+
+TraceRun Trace(const std::vector<StoredLevel>& levels, const std::string& args) {
+  const auto dir = std::filesystem::temp_directory_path() / ("zibtrace-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  const auto file = dir / "board.brd";
+  std::vector<StoredLevel> numbered = levels;
+  for (std::size_t i = 0; i < numbered.size(); ++i)
+    if (numbered[i].record.LevelNumber == 0) numbered[i].record.LevelNumber = static_cast<std::uint8_t>(i + 1);
+  const auto bytes = WriteBoardFile(numbered);
+  std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                               static_cast<std::streamsize>(bytes.size()));
+  const std::string cmd = std::string(ZIBTOOL) + " trace " + file.string() + " " + args + " 2>/dev/null";
+  TraceRun run;
+  FILE* pipe = popen(cmd.c_str(), "r");
+  std::string line;
+  for (int ch; (ch = std::fgetc(pipe)) != EOF;) {
+    if (ch == '\n') {
+      run.lines.push_back(line);
+      line.clear();
+    } else {
+      line += static_cast<char>(ch);
+    }
+  }
+  const int raw = pclose(pipe);
+  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  std::filesystem::remove_all(dir);
+  return run;
+}
+
+bool Has(const std::string& line, const std::string& part) { return line.find(part) != std::string::npos; }
+
+TEST(Trace, StartLineThenOneLinePerKey) {
+  const TraceRun run = Trace({MakeLevel({"Z."})}, "1 '>E' --highest 4");
+  ASSERT_EQ(run.status, 0);
+  ASSERT_EQ(run.lines.size(), 3u);
+  EXPECT_TRUE(run.lines[0].starts_with(
+      R"({"key": "", "events": [["load", 1], ["caption", "1"], ["glyph", "SWBUTTOFF"], ["show", 1, "BLANK"], )"));
+  EXPECT_TRUE(Has(run.lines[0], R"(["show", 225, "BLANK"], ["show", 1, "ZIBPIC"]], "state": {"level": 1, "highest": 4, )"
+                                R"("zib": [1, 1], "view": [1, 1], "bomb": 0, "switch": 0, "mode": 0, "walltick": 0, "board": ")"));
+  EXPECT_EQ(run.lines[1].substr(0, 80),
+            R"({"key": ">", "events": [["show", 1, "BLANK"], ["show", 2, "ZIBPIC"]], "state": {)");
+  EXPECT_TRUE(Has(run.lines[1], R"("zib": [1, 2])"));
+  EXPECT_TRUE(run.lines[2].starts_with(R"({"key": "E", "events": [], "state": )"));
+  // 1800 hex digits of board: all floor.
+  const auto at = run.lines[2].find(R"("board": ")");
+  EXPECT_EQ(run.lines[2].substr(at + 10), std::string(1800, '0') + "\"}}");
+}
+
+TEST(Trace, MessagesAreLatin1WithEscapedCarriageReturns) {
+  const TraceRun run = Trace({MakeLevel({"ZX"}), MakeLevel({"Z"}, 15, 15, 3, "Caf\xe9\rbar \"q\"")}, "1 '>'");
+  ASSERT_EQ(run.status, 0);
+  EXPECT_TRUE(Has(run.lines[1], R"(["password", 2], ["info", "Caf\u00e9\rbar \"q\""]])")) << run.lines[1];
+}
+
+TEST(Trace, FatalErrorEndsTheRunWithStatus3) {
+  const TraceRun run = Trace({MakeLevel({"ZC"})}, "1 '>>'");
+  EXPECT_EQ(run.status, 3);
+  ASSERT_EQ(run.lines.size(), 2u);
+  EXPECT_TRUE(run.lines[1].starts_with(R"({"key": ">", "events": [["fatal", "001"]], "state": {)"));
+}
+
+TEST(Trace, RefusalsExitWith2) {
+  // An unknown key character: nothing on stdout.
+  TraceRun run = Trace({MakeLevel({"Z"})}, "1 '>x'");
+  EXPECT_EQ(run.status, 2);
+  EXPECT_TRUE(run.lines.empty());
+  // A level the file does not hold.
+  run = Trace({MakeLevel({"Z"})}, "2 ''");
+  EXPECT_EQ(run.status, 2);
+  EXPECT_TRUE(run.lines.empty());
+  // A stored number that leads a restart to a level the file does not hold: earlier lines stay.
+  StoredLevel odd = MakeLevel({"Z."});
+  odd.record.LevelNumber = 9;
+  run = Trace({odd}, "1 '>R>'");
+  EXPECT_EQ(run.status, 2);
+  ASSERT_EQ(run.lines.size(), 2u);
+  EXPECT_TRUE(Has(run.lines[1], R"("level": 9)"));
+  // A damaged level is refused at the start.
+  StoredLevel damaged = MakeLevel({"Z"});
+  damaged.record.ViewRow = 3;
+  run = Trace({damaged}, "1 ''");
+  EXPECT_EQ(run.status, 2);
+  EXPECT_TRUE(run.lines.empty());
+}
+
+}  // namespace
+}  // namespace zib::test

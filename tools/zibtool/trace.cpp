@@ -106,6 +106,10 @@ int RunTrace(const std::vector<std::string>& args) {
       std::fflush(stdout);
       std::cerr << "zibtool: " << e.what() << "\n";
       return 2;
+    } catch (const std::exception& e) {
+      std::fflush(stdout);
+      std::cerr << "zibtool: internal error: " << e.what() << "\n";
+      return 4;
     }
     PrintLine(keyChar, host, g, nullptr);
     return 0;

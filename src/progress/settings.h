@@ -1,0 +1,45 @@
+// The player's progress between runs: SPRNGZIB.INI in the program's own directory.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+
+#include "progress/ini_file.h"  // SettingsWriteError
+
+namespace zib {
+
+inline constexpr const char* SettingsFileName = "SPRNGZIB.INI";
+
+// What a start-up takes from the settings file. Without a file: levels 1, Beeps, and the
+// window where it is (centred).
+struct Settings {
+  std::uint8_t HighestLevel = 1;
+  std::uint8_t LevelNumber = 1;
+  // The sound option by its stored number: 1 beeps, 2 sound effects, 3 comedic sounds,
+  // 0 no item checked (stored as 0, or as any number but 1 to 3).
+  std::uint8_t Sounds = 1;
+  std::optional<std::int16_t> Left;  // the window keeps its place when absent
+  std::optional<std::int16_t> Top;
+};
+
+// The directory of the running program's executable, whatever the working directory is.
+std::filesystem::path ProgramDirectory();
+
+// ProgramDirectory()/SPRNGZIB.INI; tests pass a directory of their own.
+std::filesystem::path SettingsPath(const std::filesystem::path& directory = ProgramDirectory());
+
+// Reads the file once; creates nothing. A stored level counts only with its exact password,
+// and a level the board file does not hold (0, or above levelCount) falls back to 1, so the
+// game always starts on a level it can load. The highest and the current level are judged
+// each on its own; a current level above the highest is fine when its password fits.
+Settings LoadSettings(const std::filesystem::path& file, std::uint8_t levelCount);
+
+// Writes the seven values (GAME: HighLev, HighPwd, CurLev, CurPwd, Sounds; BOARD: Left, Top)
+// into the file, keeping every other byte of it, and replaces the file in one step.
+// A sounds number outside 1 to 3 is saved as 0. Throws SettingsWriteError ("Unable to write
+// to <full path>") and leaves the old file intact when the save fails.
+void SaveSettings(const std::filesystem::path& file, std::uint8_t highestLevel, std::uint8_t levelNumber,
+                  std::uint8_t sounds, int left, int top);
+
+}  // namespace zib

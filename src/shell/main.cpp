@@ -1,0 +1,37 @@
+// SprungZib: start-up, the event loop and the end.
+#include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+
+#include "shell/main_window.h"
+
+namespace {
+
+// Qt aborts without a display; say so plainly instead.
+bool DisplayAvailable(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i)
+    if (std::string_view(argv[i]) == "-platform") return true;
+  if (const char* p = std::getenv("QT_QPA_PLATFORM"); p && *p) return true;
+  const char* x = std::getenv("DISPLAY");
+  const char* w = std::getenv("WAYLAND_DISPLAY");
+  return (x && *x) || (w && *w);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (!DisplayAvailable(argc, argv)) {
+    std::fprintf(stderr, "SprungZib needs a graphical display, and none was found (DISPLAY is not set).\n");
+    return 1;
+  }
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("SprungZib"));
+  QApplication::setApplicationDisplayName(QStringLiteral("SprungZib"));
+
+  zib::MainWindow::Options options;
+  options.programDir = QCoreApplication::applicationDirPath() + QLatin1Char('/');
+  zib::MainWindow window(options);
+  if (!window.FormCreate()) return 1;
+  window.show();
+  return QApplication::exec();
+}

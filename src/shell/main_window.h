@@ -1,0 +1,113 @@
+// The main window: layout, menus, key routing, paced waits, and the game's host.
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QTimer>
+#include <deque>
+#include <functional>
+#include <memory>
+
+#include "rules/game.h"
+#include "shell/sprite_pixmaps.h"
+
+class QAction;
+class QEventLoop;
+class QLabel;
+class QPushButton;
+class QFrame;
+
+namespace zib {
+
+class TileGrid;
+class HelpViewer;
+class AboutBox;
+
+class MainWindow : public QMainWindow, public Host {
+  Q_OBJECT
+ public:
+  struct Options {
+    QString boardPath = QStringLiteral("SPRNGZIB.BRD");  // bare name: the working directory
+    QString programDir;                                   // help and settings live here
+    // Shows a fatal error and ends the program; tests replace it.
+    std::function<void(const QString& text)> fatal;
+  };
+
+  explicit MainWindow(Options options);
+  ~MainWindow() override;
+
+  // The creation sequence; false when it ended in a fatal error (already reported).
+  bool FormCreate();
+
+  Game& game() { return game_; }
+  TileGrid* tileGrid() const { return grid_; }
+  bool turnRunning() const { return inTurn_; }
+
+  // Host
+  void ShowCell(int cell, Sprite sprite) override;
+  void ShowSwitchModeGlyph(Sprite glyph) override;
+  void ShowLevelNumber(std::string_view caption) override;
+  void PlayCue(int cue) override;
+  void PacedWait(int ticks) override;
+  void ShowPasswordDialog(int level) override;
+  void ShowInformation(std::string_view text) override;
+
+  // Commands of the side panel and the menus. Given while a turn waits, they run when it ends.
+  void Button1Click();
+  void SWMODEClick();
+  void GoToLevelCommand();
+  void ExitCommand();
+  void OpenHelp(int context);
+  void ShowAbout();
+  void SoundOptionClick(int option);  // 1 beeps, 2 sound effects, 3 comedic sounds
+
+  int soundOption() const { return soundOption_; }
+  void SetSoundOption(int option);
+
+  static constexpr int ClientWidth = 522;
+  static constexpr int ClientHeight = 389;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void LayOutMainWindow();
+  void BuildMenus();
+  void CentreOnScreen();
+  void Fatal(const QString& codeText);
+  // Runs engine code; a fatal error or a refused board ends the program.
+  bool Guarded(const std::function<void()>& step);
+  void Turn(const std::function<void()>& step);
+  void Command(std::function<void()> command);
+  void SaveSettings();
+
+  Options options_;
+  FileBoard board_;
+  Game game_;
+  SpritePixmaps pictures_;
+
+  QWidget* client_ = nullptr;
+  QFrame* panel_ = nullptr;
+  QPushButton* swmode_ = nullptr;
+  QPushButton* restart_ = nullptr;
+  QPushButton* focusButton_ = nullptr;
+  QPushButton* button2_ = nullptr;
+  QLabel* level_ = nullptr;
+  TileGrid* grid_ = nullptr;
+  QAction* mnuBeeps_ = nullptr;
+  QAction* mnuSoundEffects_ = nullptr;
+  QAction* mnuComedicSounds_ = nullptr;
+
+  QTimer timer1_;
+  QEventLoop* waitLoop_ = nullptr;
+  bool inTurn_ = false;
+  bool ended_ = false;
+  std::deque<std::function<void()>> pending_;
+  int soundOption_ = 1;
+
+  std::unique_ptr<HelpViewer> help_;
+  std::unique_ptr<AboutBox> about_;
+};
+
+}  // namespace zib

@@ -1,0 +1,28 @@
+// The 15 by 15 view cells, painted as one widget: each cell shows the picture it was last given.
+#pragma once
+
+#include <QWidget>
+#include <array>
+
+#include "shell/sprite_pixmaps.h"
+
+namespace zib {
+
+class TileGrid : public QWidget {
+  Q_OBJECT
+ public:
+  static constexpr int Cell = 23;
+  TileGrid(const SpritePixmaps& pictures, QWidget* parent);
+  void SetCell(int cell, Sprite sprite);  // cell 1..225
+  Sprite CellSprite(int cell) const { return cells_[static_cast<std::size_t>(cell - 1)]; }
+  QRect CellRect(int cell) const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  const SpritePixmaps& pictures_;
+  std::array<Sprite, 225> cells_;
+};
+
+}  // namespace zib

@@ -1,0 +1,192 @@
+// The INI text: finding keys as the profile functions did, editing one value while every
+// other byte stays, reading integers, and replacing the file without ever losing it.
+#include "progress/ini_file.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "temp_dir.h"
+
+namespace zib {
+namespace {
+
+TEST(IniText, FindsKeysRegardlessOfCaseAndOrder) {
+  struct Case {
+    std::string text, section, key;
+    std::optional<std::string> value;
+  };
+  const std::vector<Case> cases = {
+      {"[game]\nHIGHLEV = 5 \n", "GAME", "HighLev", "5"},
+      {"[GAME]\nB=2\nA=1\n", "game", "a", "1"},
+      {"[ GAME ]\r\nA=x y \r\n", "GAME", "A", "x y"},
+      {"[GAME]\n\tA\t=\t1\t\n", "GAME", "A", "1"},
+      {"\xEF\xBB\xBF[GAME]\nA=1", "GAME", "A", "1"},
+      {"[GAME]\nA=1\r", "GAME", "A", "1"},
+      {"[GAME]\nA==b\n", "GAME", "A", "=b"},
+      {"[GAME]\nA=\n", "GAME", "A", ""},
+      {"[GAME]\nA=1\nA=2\n[GAME]\nA=3\n", "GAME", "A", "1"},   // the first of several wins
+      {"A=1\n[GAME]\n", "GAME", "A", std::nullopt},            // before any section
+      {"[X]\nA=1\n[GAME]\nB=2\n", "GAME", "A", std::nullopt},  // in another section
+      {"[GAME]\n;A=1\n", "GAME", "A", std::nullopt},
+      {"[GAME]\nA\n", "GAME", "A", std::nullopt},
+      {"[GAMES]\nA=1\n", "GAME", "A", std::nullopt},
+      {"", "GAME", "A", std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(IniText(c.text).Read(c.section, c.key), c.value) << c.text;
+}
+
+TEST(IniText, AWriteChangesOnlyItsOwnBytes) {
+  struct Case {
+    std::string before, section, key, value, after;
+  };
+  const std::vector<Case> cases = {
+      {"", "GAME", "A", "1", "[GAME]\nA=1\n"},
+      {"[GAME]\nA=1\n", "GAME", "B", "2", "[GAME]\nA=1\nB=2\n"},
+      {"[GAME]\r\nA=1\r\n\r\n[X]\r\ny=2\r\n", "GAME", "B", "2", "[GAME]\r\nA=1\r\nB=2\r\n\r\n[X]\r\ny=2\r\n"},
+      {"[GAME]\nA=1", "GAME", "B", "2", "[GAME]\nA=1\nB=2"},
+      {"[GAME]", "GAME", "A", "1", "[GAME]\nA=1"},
+      {"[X]\ny=2", "GAME", "A", "1", "[X]\ny=2\n\n[GAME]\nA=1\n"},
+      {"[X]\r\ny=2\r\n\r\n", "GAME", "A", "1", "[X]\r\ny=2\r\n\r\n[GAME]\r\nA=1\r\n"},
+      {"\xEF\xBB\xBF", "GAME", "A", "1", "\xEF\xBB\xBF[GAME]\nA=1\n"},
+      {"[game]\n  a =  old value  \n", "GAME", "A", "new", "[game]\n  a =  new  \n"},
+      {"[GAME]\nA = \r\n", "GAME", "A", "1", "[GAME]\nA = 1\r\n"},
+      {"[GAME]\nA=1\nA=2\n[GAME]\nA=3\n", "GAME", "A", "9", "[GAME]\nA=9\nA=2\n[GAME]\nA=3\n"},
+      {"A=1\n[X]\nA=1\n[GAME]\n", "GAME", "A", "2", "A=1\n[X]\nA=1\n[GAME]\nA=2\n"},
+      {"[GAME]\nA=1\n; about X\n\n[X]\n", "GAME", "B", "2", "[GAME]\nA=1\nB=2\n; about X\n\n[X]\n"},
+  };
+  for (const Case& c : cases) {
+    IniText ini(c.before);
+    ini.Write(c.section, c.key, c.value);
+    EXPECT_EQ(ini.Bytes(), c.after) << c.before;
+    EXPECT_EQ(ini.Read(c.section, c.key), c.value) << c.before;
+  }
+}
+
+TEST(IniText, RefusesWhatCouldNotBeReadBack) {
+  IniText ini;
+  EXPECT_THROW(ini.Write("GAME", "A", "1\n[X]"), std::invalid_argument);
+  EXPECT_THROW(ini.Write("GAME", "A=B", "1"), std::invalid_argument);
+  EXPECT_THROW(ini.Write("GA]ME", "A", "1"), std::invalid_argument);
+  EXPECT_THROW(ini.Write("GAME", ";A", "1"), std::invalid_argument);
+  EXPECT_EQ(ini.Bytes(), "");
+}
+
+TEST(ParseProfileInt, DecimalOrHexOrNothing) {
+  const std::vector<std::pair<std::string, std::optional<std::uint32_t>>> cases = {
+      {"0", 0u},
+      {"10", 10u},
+      {"+7", 7u},
+      {"-1", 0xFFFFFFFFu},
+      {"007", 7u},
+      {"0x0A", 10u},
+      {"0X1f", 31u},
+      {"0xFFFFFFFF", 0xFFFFFFFFu},
+      {"0x100000001", 1u},  // the exact value modulo 2^32
+      {"4294967297", 1u},   // likewise
+      {"-4294967297", 0xFFFFFFFFu},
+      {"", std::nullopt},
+      {"-", std::nullopt},
+      {"0x", std::nullopt},
+      {"-0x5", std::nullopt},
+      {"0x1g", std::nullopt},
+      {"12abc", std::nullopt},
+      {" 5", std::nullopt},
+      {"1e3", std::nullopt},
+      {"$10", std::nullopt},
+  };
+  for (const auto& [text, value] : cases) EXPECT_EQ(ParseProfileInt(text), value) << '"' << text << '"';
+}
+
+std::vector<std::string> Entries(const std::filesystem::path& dir) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) names.push_back(entry.path().filename());
+  return names;
+}
+
+TEST(WriteFileAtomically, ReplacesTheFileAndLeavesNothingElse) {
+  test::TempDir dir;
+  const auto file = dir.path / "SPRNGZIB.INI";
+  test::WriteText(file, "old");
+  std::filesystem::permissions(file, std::filesystem::perms(0640));
+  WriteFileAtomically(file, "new text");
+  EXPECT_EQ(test::ReadText(file), "new text");
+  EXPECT_EQ(std::filesystem::status(file).permissions(), std::filesystem::perms(0640));
+  EXPECT_EQ(Entries(dir.path), std::vector<std::string>{"SPRNGZIB.INI"});
+}
+
+TEST(WriteFileAtomically, ALinkedFileIsReplacedBehindItsLink) {
+  test::TempDir dir;
+  const auto real = dir.path / "real.ini";
+  const auto link = dir.path / "SPRNGZIB.INI";
+  test::WriteText(real, "old");
+  std::filesystem::create_symlink(real, link);
+  WriteFileAtomically(link, "new");
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_EQ(test::ReadText(real), "new");
+}
+
+TEST(WriteFileAtomically, AFailedRenameLeavesWhatWasThere) {
+  test::TempDir dir;
+  const auto target = dir.path / "SPRNGZIB.INI";
+  std::filesystem::create_directory(target);
+  test::WriteText(target / "inside", "kept");
+  try {
+    WriteFileAtomically(target, "new");
+    FAIL() << "no error";
+  } catch (const SettingsWriteError& e) {
+    EXPECT_EQ(std::string(e.what()), "Unable to write to " + target.string());
+  }
+  EXPECT_EQ(test::ReadText(target / "inside"), "kept");
+  EXPECT_EQ(Entries(dir.path), std::vector<std::string>{"SPRNGZIB.INI"});
+}
+
+// A full disk, made real for this process with a file size limit (root writes anywhere,
+// so a read-only directory would not fail).
+TEST(WriteFileAtomically, AFailedWriteLeavesTheOldFile) {
+  test::TempDir dir;
+  const auto file = dir.path / "SPRNGZIB.INI";
+  const std::string old = "[GAME]\nHighLev=3\n";
+  test::WriteText(file, old);
+
+  rlimit saved{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  const auto oldHandler = signal(SIGXFSZ, SIG_IGN);
+  rlimit small = saved;
+  small.rlim_cur = 8;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  std::string message;
+  try {
+    WriteFileAtomically(file, std::string(100, 'x'));
+  } catch (const SettingsWriteError& e) {
+    message = e.what();
+  }
+  setrlimit(RLIMIT_FSIZE, &saved);
+  signal(SIGXFSZ, oldHandler);
+
+  EXPECT_EQ(message, "Unable to write to " + file.string());
+  EXPECT_EQ(test::ReadText(file), old);
+  EXPECT_EQ(Entries(dir.path), std::vector<std::string>{"SPRNGZIB.INI"});
+}
+
+TEST(WriteFileAtomically, AMissingDirectoryIsAnErrorWithTheFullPath) {
+  test::TempDir dir;
+  const auto cwd = std::filesystem::current_path();
+  std::filesystem::current_path(dir.path);
+  std::string message;
+  try {
+    WriteFileAtomically("gone/SPRNGZIB.INI", "new");
+  } catch (const SettingsWriteError& e) {
+    message = e.what();
+  }
+  std::filesystem::current_path(cwd);
+  EXPECT_EQ(message, "Unable to write to " + (dir.path / "gone" / "SPRNGZIB.INI").string());
+}
+
+}  // namespace
+}  // namespace zib

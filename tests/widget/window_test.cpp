@@ -1,0 +1,309 @@
+// The main window on the offscreen platform: layout, colours, menus, key routing, waits.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QElapsedTimer>
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include "engine/fixture.h"
+#include "shell/about_box.h"
+#include "shell/key_routing.h"
+#include "shell/main_window.h"
+#include "shell/tile_grid.h"
+
+namespace zib::test {
+namespace {
+
+// A window on a board file of these levels, in a folder of its own.
+struct Window {
+  explicit Window(const std::vector<StoredLevel>& levels, bool writeBoard = true) {
+    std::vector<StoredLevel> numbered = levels;
+    for (std::size_t i = 0; i < numbered.size(); ++i) numbered[i].record.LevelNumber = static_cast<std::uint8_t>(i + 1);
+    const auto bytes = WriteBoardFile(numbered);
+    const QString path = dir.filePath(QStringLiteral("SPRNGZIB.BRD"));
+    if (writeBoard) {
+      QFile f(path);
+      EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+      f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
+    }
+    MainWindow::Options o;
+    o.boardPath = path;
+    o.programDir = dir.path() + QLatin1Char('/');
+    o.fatal = [this](const QString& text) { fatals << text; };
+    w = std::make_unique<MainWindow>(o);
+    created = w->FormCreate();
+  }
+  template <typename T>
+  T* Find(const char* name) const {
+    return w->findChild<T*>(QString::fromLatin1(name));
+  }
+  QWidget* FocusButton() const { return Find<QPushButton>("FocusButton"); }
+  void Press(int qtKey, Qt::KeyboardModifiers mods = Qt::NoModifier) { QTest::keyPress(FocusButton(), Qt::Key(qtKey), mods); }
+  void Release(int qtKey, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QTest::keyRelease(FocusButton(), Qt::Key(qtKey), mods);
+  }
+  void Tap(int qtKey) {
+    Press(qtKey);
+    Release(qtKey);
+  }
+  std::pair<int, int> Zib() const { return {w->game().ZibRow, w->game().ZibCol}; }
+
+  QTemporaryDir dir;
+  QStringList fatals;
+  std::unique_ptr<MainWindow> w;
+  bool created = false;
+};
+
+QRect In(const QWidget* w, const QWidget* client) { return QRect(w->mapTo(client, QPoint(0, 0)), w->size()); }
+
+TEST(Layout, EveryPieceAtItsPlace) {
+  Window win({MakeLevel({"Z"})});
+  ASSERT_TRUE(win.created);
+  const QWidget* client = win.w->centralWidget();
+  EXPECT_EQ(client->size(), QSize(522, 389));
+  const struct {
+    const char* name;
+    QRect rect;
+  } expected[] = {
+      {"Panel1", {10, 10, 123, 369}},   {"TLCorn", {143, 10, 12, 12}},  {"THoriz", {155, 10, 345, 12}},
+      {"TRCorn", {500, 10, 12, 12}},    {"LVert", {143, 22, 12, 345}},  {"RVert", {500, 22, 12, 345}},
+      {"BLCorn", {143, 367, 12, 12}},   {"BHoriz", {155, 367, 345, 12}}, {"BRCorn", {500, 367, 12, 12}},
+      {"TileGrid", {155, 22, 345, 345}}, {"SWMODE", {20, 74, 100, 40}},  {"LEVEL", {40, 202, 60, 40}},
+      {"Button1", {20, 322, 100, 40}},  {"Label1", {20, 34, 100, 20}},  {"Label2", {20, 178, 100, 20}},
+  };
+  for (const auto& e : expected) {
+    const QWidget* w = win.Find<QWidget>(e.name);
+    ASSERT_NE(w, nullptr) << e.name;
+    EXPECT_EQ(In(w, client), e.rect) << e.name;
+  }
+  const TileGrid* grid = win.w->tileGrid();
+  EXPECT_EQ(grid->CellRect(16).translated(155, 22).topLeft(), QPoint(155, 45));
+  EXPECT_EQ(grid->CellRect(225).translated(155, 22).topLeft(), QPoint(477, 344));
+  EXPECT_EQ(win.w->windowTitle(), "SprungZib");
+  EXPECT_FALSE(win.w->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+}
+
+TEST(Layout, ColoursAndPicturesAsPainted) {
+  Window win({MakeLevel({"Z#", ".O"})});
+  win.w->show();
+  const QImage img = win.w->centralWidget()->grab().toImage();
+  EXPECT_EQ(img.pixelColor(5, 5), QColor(128, 64, 64));      // the ground
+  EXPECT_EQ(img.pixelColor(515, 200), QColor(128, 64, 64));
+  EXPECT_EQ(img.pixelColor(300, 11), QColor(255, 255, 255));  // top edge, outside in: white,
+  EXPECT_EQ(img.pixelColor(300, 15), QColor(128, 0, 0));      // dark red,
+  EXPECT_EQ(img.pixelColor(300, 21), QColor(128, 128, 128));  // grey
+  EXPECT_EQ(img.pixelColor(300, 368), QColor(255, 255, 255));  // bottom edge, inside out
+  EXPECT_EQ(img.pixelColor(300, 373), QColor(128, 0, 0));
+  EXPECT_EQ(img.pixelColor(300, 378), QColor(128, 128, 128));
+  // Each cell shows its sprite's picture exactly, pixel for pixel.
+  const QImage zib = QImage(QStringLiteral(":/sprites/ZIBPIC.xpm")).convertToFormat(img.format());
+  const QImage wall = QImage(QStringLiteral(":/sprites/WALL.xpm")).convertToFormat(img.format());
+  const QImage hole = QImage(QStringLiteral(":/sprites/HOLE.xpm")).convertToFormat(img.format());
+  EXPECT_EQ(img.copy(155, 22, 23, 23), zib);
+  EXPECT_EQ(img.copy(178, 22, 23, 23), wall);
+  EXPECT_EQ(img.copy(178, 45, 23, 23), hole);
+}
+
+TEST(Layout, MissingBoardFileIsFatal000) {
+  Window win({MakeLevel({"Z"})}, false);
+  EXPECT_FALSE(win.created);
+  EXPECT_EQ(win.fatals, QStringList{"Fatal Error #000.\nCannot find file SPRNGZIB.BRD"});
+}
+
+TEST(Layout, DamagedLevelIsFatalWithItsReason) {
+  StoredLevel bad = MakeLevel({"Z"});
+  bad.record.Board[SquareIndex(2, 2)] = 230;
+  Window win({bad});
+  EXPECT_FALSE(win.created);
+  ASSERT_EQ(win.fatals.size(), 1);
+  EXPECT_TRUE(win.fatals[0].startsWith("Fatal Error #005.\nLevel 1 is damaged at square (2, 2)")) << win.fatals[0].toStdString();
+}
+
+TEST(Menus, CaptionsChecksAndShortcut) {
+  Window win({MakeLevel({"Z"})});
+  QStringList tops;
+  for (QAction* a : win.w->menuBar()->actions()) tops << a->text();
+  EXPECT_EQ(tops, (QStringList{"&File", "&Options", "&Help"}));
+  auto items = [&](const char* menu) {
+    QStringList out;
+    for (QAction* a : win.Find<QMenu>(menu)->actions()) out << (a->isSeparator() ? "-" : a->text());
+    return out;
+  };
+  EXPECT_EQ(items("mnuFile"), (QStringList{"&GoTo Level", "-", "E&xit"}));
+  EXPECT_EQ(items("mnuOptions"), (QStringList{"&Beeps", "Sound &Effects", "&Comedic Sounds"}));
+  EXPECT_EQ(items("mnuHelp"), (QStringList{"&Contents", "&How To Play", "C&ommands", "-", "&About ZiB"}));
+  EXPECT_EQ(win.Find<QAction>("mnuContents")->shortcut(), QKeySequence(Qt::Key_F1));
+  EXPECT_TRUE(win.Find<QAction>("mnuBeeps")->isChecked());
+  EXPECT_FALSE(win.Find<QAction>("mnuSoundEffects")->isChecked());
+  // Choosing another option moves the check; choosing the checked one clears them all.
+  win.Find<QAction>("mnuComedicSounds")->trigger();
+  EXPECT_EQ(win.w->soundOption(), 3);
+  EXPECT_FALSE(win.Find<QAction>("mnuBeeps")->isChecked());
+  win.Find<QAction>("mnuComedicSounds")->trigger();
+  EXPECT_EQ(win.w->soundOption(), 0);
+  for (const char* n : {"mnuBeeps", "mnuSoundEffects", "mnuComedicSounds"}) EXPECT_FALSE(win.Find<QAction>(n)->isChecked());
+}
+
+TEST(Keys, RoutingTable) {
+  const struct {
+    bool press;
+    int key;
+    Qt::KeyboardModifiers mods;
+    bool repeat;
+    KeyRoute::Kind kind;
+    int code;
+  } cases[] = {
+      {true, Qt::Key_Right, Qt::NoModifier, false, KeyRoute::Swallow, 0},
+      {true, Qt::Key_Right, Qt::NoModifier, true, KeyRoute::Swallow, 0},
+      {false, Qt::Key_Right, Qt::NoModifier, true, KeyRoute::Swallow, 0},
+      {false, Qt::Key_Right, Qt::NoModifier, false, KeyRoute::Up, 39},
+      {false, Qt::Key_Up, Qt::KeypadModifier, false, KeyRoute::Up, 38},  // keypad 8, Num Lock off
+      {true, Qt::Key_8, Qt::KeypadModifier, false, KeyRoute::Down, 104},
+      {true, Qt::Key_6, Qt::KeypadModifier, true, KeyRoute::Down, 102},
+      {false, Qt::Key_6, Qt::KeypadModifier, false, KeyRoute::Swallow, 0},
+      {true, Qt::Key_8, Qt::NoModifier, false, KeyRoute::Down, 56},
+      {true, Qt::Key_O, Qt::ShiftModifier, false, KeyRoute::Down, 79},
+      {true, Qt::Key_R, Qt::NoModifier, true, KeyRoute::Down, 82},
+      {true, Qt::Key_Return, Qt::NoModifier, false, KeyRoute::Swallow, 0},
+      {true, Qt::Key_Enter, Qt::KeypadModifier, false, KeyRoute::Swallow, 0},
+      {true, Qt::Key_Tab, Qt::NoModifier, false, KeyRoute::Swallow, 0},
+      {true, Qt::Key_Backtab, Qt::ShiftModifier, false, KeyRoute::Swallow, 0},
+      {true, Qt::Key_Space, Qt::NoModifier, false, KeyRoute::Down, 32},
+      {true, Qt::Key_Escape, Qt::NoModifier, false, KeyRoute::Down, 27},
+      {true, Qt::Key_Shift, Qt::ShiftModifier, false, KeyRoute::Down, 16},
+      {true, Qt::Key_Control, Qt::ControlModifier, false, KeyRoute::Down, 17},
+      {true, Qt::Key_Apostrophe, Qt::NoModifier, false, KeyRoute::Down, 255},  // not the right arrow
+      {true, Qt::Key_ParenLeft, Qt::NoModifier, false, KeyRoute::Down, 255},   // not the down arrow
+  };
+  for (const auto& c : cases) {
+    const KeyRoute r = RouteKey(c.press, c.key, c.mods, c.repeat);
+    EXPECT_EQ(r.kind, c.kind) << std::hex << c.key;
+    if (r.kind != KeyRoute::Swallow) {
+      EXPECT_EQ(r.code, c.code) << std::hex << c.key;
+    }
+  }
+}
+
+TEST(Keys, ArrowsMoveOnReleaseKeypadOnPress) {
+  Window win({MakeLevel({"Z...", "....", "...."}, 15, 15)});
+  win.Press(Qt::Key_Right);
+  QTest::sendKeyEvent(QTest::KeyAction::Release, win.FocusButton(), Qt::Key_Right, QString(), Qt::NoModifier);
+  EXPECT_EQ(win.Zib(), std::make_pair(1, 2));
+  win.Press(Qt::Key_Right);
+  EXPECT_EQ(win.Zib(), std::make_pair(1, 2));  // held: nothing yet
+  QKeyEvent repeatRelease(QEvent::KeyRelease, Qt::Key_Right, Qt::NoModifier, QString(), true);
+  QApplication::sendEvent(win.FocusButton(), &repeatRelease);
+  EXPECT_EQ(win.Zib(), std::make_pair(1, 2));  // auto-repeat releases are ignored
+  win.Release(Qt::Key_Right);
+  EXPECT_EQ(win.Zib(), std::make_pair(1, 3));
+  win.Press(Qt::Key_2, Qt::KeypadModifier);
+  EXPECT_EQ(win.Zib(), std::make_pair(2, 3));
+  QKeyEvent repeatPress(QEvent::KeyPress, Qt::Key_2, Qt::KeypadModifier, QString(), true);
+  QApplication::sendEvent(win.FocusButton(), &repeatPress);
+  EXPECT_EQ(win.Zib(), std::make_pair(3, 3));
+  win.Tap(Qt::Key_R);  // restart
+  EXPECT_EQ(win.Zib(), std::make_pair(1, 1));
+  win.Tap(Qt::Key_O);
+  EXPECT_EQ(win.w->game().SwitchMode, 1);
+  EXPECT_EQ(win.FocusButton(), QApplication::focusWidget() ? QApplication::focusWidget() : win.FocusButton());
+}
+
+TEST(Keys, CellsFollowTheEngine) {
+  const StoredLevel lv = MakeLevel({"Z.B.#", ".S..O", "..C.."}, 20, 20);
+  Window win({lv});
+  Play engine(lv);
+  for (char k : std::string(">>v<<^>>>>")) {
+    const int qtKey = k == '>' ? Qt::Key_Right : k == '<' ? Qt::Key_Left : k == '^' ? Qt::Key_Up : Qt::Key_Down;
+    win.Tap(qtKey);
+    engine.Key(k);
+    for (int cell = 1; cell <= 225; ++cell)
+      ASSERT_EQ(win.w->tileGrid()->CellSprite(cell), engine.host.cells[cell]) << "cell " << cell << " after " << k;
+  }
+  EXPECT_EQ(win.Find<QLabel>("LEVEL")->text(), "1");
+}
+
+TEST(Waits, KeysAreDroppedAndClicksWaitForTheTurnsEnd) {
+  Window win({MakeLevel({"ZO.", "..."})});
+  win.w->show();
+  bool checkedDuringWait = false;
+  QTimer::singleShot(300, [&] {
+    EXPECT_TRUE(win.w->turnRunning());
+    EXPECT_NE(win.w->game().WaitTicks, 0);
+    win.Tap(Qt::Key_Down);  // dropped
+    QTest::mousePress(win.Find<QPushButton>("SWMODE"), Qt::LeftButton);
+    QTest::mouseRelease(win.Find<QPushButton>("SWMODE"), Qt::LeftButton);
+    EXPECT_EQ(win.w->game().SwitchMode, 0);  // not in the middle of the turn
+    checkedDuringWait = true;
+  });
+  QElapsedTimer clock;
+  clock.start();
+  win.Tap(Qt::Key_Right);  // into the hole: an 11-tick wait, then the level restarts
+  EXPECT_GE(clock.elapsed(), 1000);
+  EXPECT_TRUE(checkedDuringWait);
+  EXPECT_EQ(win.Zib(), std::make_pair(1, 1));
+  EXPECT_EQ(win.w->game().SwitchMode, 1);  // the click ran once the turn had ended
+  EXPECT_EQ(win.w->game().WaitTicks, 0);
+  EXPECT_EQ(QApplication::focusWidget(), win.FocusButton());
+}
+
+TEST(Panel, MousePressRunsTheCommandOnceAndKeepsTheKeyboard) {
+  Window win({MakeLevel({"Z.."})});
+  win.w->show();
+  win.Tap(Qt::Key_Right);
+  QTest::mousePress(win.Find<QPushButton>("Button1"), Qt::LeftButton);
+  EXPECT_EQ(win.Zib(), std::make_pair(1, 1));
+  QTest::mouseRelease(win.Find<QPushButton>("Button1"), Qt::LeftButton);
+  win.Tap(Qt::Key_Right);
+  EXPECT_EQ(win.Zib(), std::make_pair(1, 2));
+  QTest::mouseClick(win.Find<QPushButton>("SWMODE"), Qt::LeftButton);
+  EXPECT_EQ(win.w->game().SwitchMode, 1);
+}
+
+TEST(Boxes, InformationAndAbout) {
+  Window win({MakeLevel({"ZX"}), MakeLevel({"Z"}, 15, 15, 1, "Look\rout")});
+  win.w->show();
+  QString caption, text;
+  QTimer poll;  // the box comes after the exit's short wait
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      caption = box->windowTitle();
+      text = box->text();
+      box->accept();
+    }
+  });
+  poll.start(50);
+  win.Tap(Qt::Key_Right);  // completes level 1; level 2's message follows
+  EXPECT_EQ(caption, "Information");
+  EXPECT_EQ(text, "Look\nout");
+  EXPECT_EQ(win.w->game().LevelNumber, 2);
+
+  AboutBox about(win.w.get());
+  EXPECT_EQ(about.windowTitle(), "About SprungZib");
+  EXPECT_EQ(about.size(), QSize(443, 336));
+  EXPECT_EQ(about.findChild<QLabel*>("Version")->text(), "v2.1  11-28-95");
+  EXPECT_EQ(about.findChild<QLabel*>("Comments")->text(), "If you have comments or suggestions, let me know.");
+  about.move(0, 0);
+  CentreOverMainWindow(&about, win.w.get());
+  const QRect m = win.w->frameGeometry();
+  EXPECT_EQ(about.pos(), QPoint(m.left() + (m.width() - about.frameGeometry().width()) / 2,
+                                m.top() + (m.height() - about.frameGeometry().height()) / 2));
+}
+
+}  // namespace
+}  // namespace zib::test
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

@@ -19,7 +19,10 @@
 #include "level/errors.h"
 #include "shell/about_box.h"
 #include "shell/help_viewer.h"
+#include "progress/goto_level.h"
+#include "progress/settings.h"
 #include "shell/key_routing.h"
+#include "shell/level_dialogs.h"
 #include "shell/tile_grid.h"
 
 namespace zib {
@@ -73,6 +76,9 @@ MainWindow::MainWindow(Options options)
       std::exit(1);
     };
   }
+  if (!options_.error) {
+    options_.error = [this](const QString& text) { QMessageBox::critical(this, QStringLiteral("Error"), text); };
+  }
   timer1_.setObjectName(QStringLiteral("Timer1"));
   timer1_.setInterval(100);
   connect(&timer1_, &QTimer::timeout, this, [this] {
@@ -80,9 +86,18 @@ MainWindow::MainWindow(Options options)
     if (game_.WaitTicks == 0 && waitLoop_) waitLoop_->quit();
   });
   BuildMenus();
+  // A sound that cannot be played is reported once, between turns, and the game goes on.
+  soundPlayer_.SetFailureHandler([this](const QString& file, const QString& reason) {
+    Command([this, file, reason] {
+      if (!ended_) options_.error(QStringLiteral("Cannot play %1: %2").arg(file, reason));
+    });
+  });
+  if (!options_.programDir.isEmpty()) soundPlayer_.SetFallbackDirectory(options_.programDir);
 }
 
 MainWindow::~MainWindow() = default;
+
+QString MainWindow::settingsPath() const { return options_.programDir + QString::fromLatin1(SettingsFileName); }
 
 bool MainWindow::FormCreate() {
   help_ = std::make_unique<HelpViewer>(options_.programDir + QStringLiteral("SPRNGZIB.HLP"));
@@ -91,13 +106,37 @@ bool MainWindow::FormCreate() {
     Fatal(QStringLiteral("000.\rCannot find file SPRNGZIB.BRD"));
     return false;
   }
-  return Guarded([this] {
+  const bool started = Guarded([this] {
     CountLevels(game_);
-    game_.HighestLevel = 1;
-    game_.LevelNumber = 1;
+    LoadSettings();
     LoadLevel(game_);
     RefreshView(game_);
   });
+  if (!started) return false;
+  pswdGet_ = std::make_unique<GoToDialog>(this, [this] { return std::pair<int, int>(game_.HighestLevel, game_.LevelCount); });
+  pswdShow_ = std::make_unique<PasswordDialog>(this);
+  about_ = std::make_unique<AboutBox>(this);
+  return true;
+}
+
+void MainWindow::LoadSettings() {
+  const Settings s = zib::LoadSettings(settingsPath().toStdString(), game_.LevelCount);
+  game_.HighestLevel = s.HighestLevel;
+  game_.LevelNumber = s.LevelNumber;
+  cues_.SetOption(SoundOptionFromNumber(s.Sounds));
+  ShowSoundChecks();
+  move(s.Left ? *s.Left : x(), s.Top ? *s.Top : y());
+}
+
+bool MainWindow::SaveSettings() {
+  try {
+    zib::SaveSettings(settingsPath().toStdString(), game_.HighestLevel, game_.LevelNumber,
+                      static_cast<std::uint8_t>(cues_.Option()), x(), y());
+    return true;
+  } catch (const std::exception& e) {
+    options_.error(QString::fromStdString(e.what()));
+    return false;
+  }
 }
 
 void MainWindow::BuildMenus() {
@@ -116,13 +155,18 @@ void MainWindow::BuildMenus() {
 
   QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
   options->setObjectName(QStringLiteral("mnuOptions"));
-  mnuBeeps_ = add(options, "mnuBeeps", QStringLiteral("&Beeps"), [this] { Command([this] { SoundOptionClick(1); }); });
-  mnuSoundEffects_ =
-      add(options, "mnuSoundEffects", QStringLiteral("Sound &Effects"), [this] { Command([this] { SoundOptionClick(2); }); });
+  auto sound = [this](SoundOption item) {
+    return [this, item] {
+      ShowSoundChecks();  // the check follows the command, which may wait for the turn's end
+      Command([this, item] { SoundOptionClick(item); });
+    };
+  };
+  mnuBeeps_ = add(options, "mnuBeeps", QStringLiteral("&Beeps"), sound(SoundOption::Beeps));
+  mnuSoundEffects_ = add(options, "mnuSoundEffects", QStringLiteral("Sound &Effects"), sound(SoundOption::SoundEffects));
   mnuComedicSounds_ =
-      add(options, "mnuComedicSounds", QStringLiteral("&Comedic Sounds"), [this] { Command([this] { SoundOptionClick(3); }); });
+      add(options, "mnuComedicSounds", QStringLiteral("&Comedic Sounds"), sound(SoundOption::ComedicSounds));
   for (QAction* a : {mnuBeeps_, mnuSoundEffects_, mnuComedicSounds_}) a->setCheckable(true);
-  SetSoundOption(1);
+  ShowSoundChecks();
 
   QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
   help->setObjectName(QStringLiteral("mnuHelp"));
@@ -284,7 +328,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     Command([this] { close(); });
     return;
   }
-  SaveSettings();
+  SaveSettings();  // a failed save has been reported; closing still ends the game
   ended_ = true;
   event->accept();
 }
@@ -295,9 +339,7 @@ void MainWindow::ShowSwitchModeGlyph(Sprite glyph) { swmode_->setIcon(pictures_[
 
 void MainWindow::ShowLevelNumber(std::string_view caption) { level_->setText(BoxText(caption)); }
 
-void MainWindow::PlayCue(int) {
-  if (soundOption_ == 1) QApplication::beep();
-}
+void MainWindow::PlayCue(int cue) { cues_.PlayCue(cue); }
 
 void MainWindow::PacedWait(int) {
   QEventLoop loop;
@@ -308,7 +350,7 @@ void MainWindow::PacedWait(int) {
   waitLoop_ = nullptr;
 }
 
-void MainWindow::ShowPasswordDialog(int) {}
+void MainWindow::ShowPasswordDialog(int level) { pswdShow_->ShowFor(level); }
 
 void MainWindow::ShowInformation(std::string_view text) {
   QMessageBox box(QMessageBox::Information, QStringLiteral("Information"), BoxText(text), QMessageBox::Ok, this);
@@ -324,37 +366,30 @@ void MainWindow::SWMODEClick() {
   Turn([this] { zib::SWMODEClick(game_); });
 }
 
-void MainWindow::GoToLevelCommand() {}
+void MainWindow::GoToLevelCommand() {
+  const std::optional<GoToOutcome> outcome = pswdGet_->Ask();
+  if (outcome) Turn([this, o = *outcome] { ApplyGoTo(game_, o); });
+}
 
 void MainWindow::ExitCommand() {
-  SaveSettings();
+  SaveSettings();  // a failed save has been reported; Exit still ends the game
   ended_ = true;
   QApplication::exit(0);
 }
 
 void MainWindow::OpenHelp(int context) { help_->Open(context); }
 
-void MainWindow::ShowAbout() {
-  if (!about_) about_ = std::make_unique<AboutBox>(this);
-  about_->exec();
+void MainWindow::ShowAbout() { about_->exec(); }
+
+void MainWindow::ShowSoundChecks() {
+  mnuBeeps_->setChecked(cues_.Checked(SoundOption::Beeps));
+  mnuSoundEffects_->setChecked(cues_.Checked(SoundOption::SoundEffects));
+  mnuComedicSounds_->setChecked(cues_.Checked(SoundOption::ComedicSounds));
 }
 
-void MainWindow::SetSoundOption(int option) {
-  soundOption_ = option;
-  mnuBeeps_->setChecked(option == 1);
-  mnuSoundEffects_->setChecked(option == 2);
-  mnuComedicSounds_->setChecked(option == 3);
+void MainWindow::SoundOptionClick(SoundOption item) {
+  cues_.Click(item);
+  ShowSoundChecks();
 }
-
-void MainWindow::SoundOptionClick(int option) {
-  if (soundOption_ == option) {
-    SetSoundOption(0);
-    return;
-  }
-  SetSoundOption(option);
-  PlayCue(10);
-}
-
-void MainWindow::SaveSettings() {}
 
 }  // namespace zib

@@ -7,9 +7,12 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "rules/game.h"
 #include "shell/sprite_pixmaps.h"
+#include "sound/cues.h"
+#include "sound/qt_player.h"
 
 class QAction;
 class QEventLoop;
@@ -22,6 +25,8 @@ namespace zib {
 class TileGrid;
 class HelpViewer;
 class AboutBox;
+class PasswordDialog;
+class GoToDialog;
 
 class MainWindow : public QMainWindow, public Host {
   Q_OBJECT
@@ -31,6 +36,8 @@ class MainWindow : public QMainWindow, public Host {
     QString programDir;                                   // help and settings live here
     // Shows a fatal error and ends the program; tests replace it.
     std::function<void(const QString& text)> fatal;
+    // Shows an error that the game survives (a sound, a failed save); tests replace it.
+    std::function<void(const QString& text)> error;
   };
 
   explicit MainWindow(Options options);
@@ -59,10 +66,10 @@ class MainWindow : public QMainWindow, public Host {
   void ExitCommand();
   void OpenHelp(int context);
   void ShowAbout();
-  void SoundOptionClick(int option);  // 1 beeps, 2 sound effects, 3 comedic sounds
+  void SoundOptionClick(SoundOption item);
 
-  int soundOption() const { return soundOption_; }
-  void SetSoundOption(int option);
+  SoundOption soundOption() const { return cues_.Option(); }
+  QString settingsPath() const;
 
   static constexpr int ClientWidth = 522;
   static constexpr int ClientHeight = 389;
@@ -80,7 +87,10 @@ class MainWindow : public QMainWindow, public Host {
   bool Guarded(const std::function<void()>& step);
   void Turn(const std::function<void()>& step);
   void Command(std::function<void()> command);
-  void SaveSettings();
+  void LoadSettings();
+  // False when the file could not be written (the player has been told).
+  bool SaveSettings();
+  void ShowSoundChecks();
 
   Options options_;
   FileBoard board_;
@@ -104,10 +114,13 @@ class MainWindow : public QMainWindow, public Host {
   bool inTurn_ = false;
   bool ended_ = false;
   std::deque<std::function<void()>> pending_;
-  int soundOption_ = 1;
+  QtSoundPlayer soundPlayer_;
+  SoundCues cues_{soundPlayer_};
 
   std::unique_ptr<HelpViewer> help_;
   std::unique_ptr<AboutBox> about_;
+  std::unique_ptr<GoToDialog> pswdGet_;
+  std::unique_ptr<PasswordDialog> pswdShow_;
 };
 
 }  // namespace zib

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -14,7 +15,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include "engine/fixture.h"
+#include "window_fixture.h"
+#include "progress/password.h"
 #include "shell/about_box.h"
 #include "shell/key_routing.h"
 #include "shell/main_window.h"
@@ -22,46 +24,6 @@
 
 namespace zib::test {
 namespace {
-
-// A window on a board file of these levels, in a folder of its own.
-struct Window {
-  explicit Window(const std::vector<StoredLevel>& levels, bool writeBoard = true) {
-    std::vector<StoredLevel> numbered = levels;
-    for (std::size_t i = 0; i < numbered.size(); ++i) numbered[i].record.LevelNumber = static_cast<std::uint8_t>(i + 1);
-    const auto bytes = WriteBoardFile(numbered);
-    const QString path = dir.filePath(QStringLiteral("SPRNGZIB.BRD"));
-    if (writeBoard) {
-      QFile f(path);
-      EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-      f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
-    }
-    MainWindow::Options o;
-    o.boardPath = path;
-    o.programDir = dir.path() + QLatin1Char('/');
-    o.fatal = [this](const QString& text) { fatals << text; };
-    w = std::make_unique<MainWindow>(o);
-    created = w->FormCreate();
-  }
-  template <typename T>
-  T* Find(const char* name) const {
-    return w->findChild<T*>(QString::fromLatin1(name));
-  }
-  QWidget* FocusButton() const { return Find<QPushButton>("FocusButton"); }
-  void Press(int qtKey, Qt::KeyboardModifiers mods = Qt::NoModifier) { QTest::keyPress(FocusButton(), Qt::Key(qtKey), mods); }
-  void Release(int qtKey, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-    QTest::keyRelease(FocusButton(), Qt::Key(qtKey), mods);
-  }
-  void Tap(int qtKey) {
-    Press(qtKey);
-    Release(qtKey);
-  }
-  std::pair<int, int> Zib() const { return {w->game().ZibRow, w->game().ZibCol}; }
-
-  QTemporaryDir dir;
-  QStringList fatals;
-  std::unique_ptr<MainWindow> w;
-  bool created = false;
-};
 
 QRect In(const QWidget* w, const QWidget* client) { return QRect(w->mapTo(client, QPoint(0, 0)), w->size()); }
 
@@ -146,10 +108,10 @@ TEST(Menus, CaptionsChecksAndShortcut) {
   EXPECT_FALSE(win.Find<QAction>("mnuSoundEffects")->isChecked());
   // Choosing another option moves the check; choosing the checked one clears them all.
   win.Find<QAction>("mnuComedicSounds")->trigger();
-  EXPECT_EQ(win.w->soundOption(), 3);
+  EXPECT_EQ(win.w->soundOption(), SoundOption::ComedicSounds);
   EXPECT_FALSE(win.Find<QAction>("mnuBeeps")->isChecked());
   win.Find<QAction>("mnuComedicSounds")->trigger();
-  EXPECT_EQ(win.w->soundOption(), 0);
+  EXPECT_EQ(win.w->soundOption(), SoundOption::None);
   for (const char* n : {"mnuBeeps", "mnuSoundEffects", "mnuComedicSounds"}) EXPECT_FALSE(win.Find<QAction>(n)->isChecked());
 }
 
@@ -271,19 +233,22 @@ TEST(Panel, MousePressRunsTheCommandOnceAndKeepsTheKeyboard) {
 TEST(Boxes, InformationAndAbout) {
   Window win({MakeLevel({"ZX"}), MakeLevel({"Z"}, 15, 15, 1, "Look\rout")});
   win.w->show();
-  QString caption, text;
-  QTimer poll;  // the box comes after the exit's short wait
+  QStringList seen;
+  QTimer poll;  // the dialogs come after the exit's short wait
   QObject::connect(&poll, &QTimer::timeout, [&] {
-    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-      caption = box->windowTitle();
-      text = box->text();
+    QWidget* modal = QApplication::activeModalWidget();
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+      seen << box->windowTitle() + ": " + box->text();
       box->accept();
+    } else if (modal && modal->objectName() == "PSWDSHOW") {
+      seen << modal->windowTitle() + ": " + modal->findChild<QLineEdit*>("Edit1")->text() + " " +
+                  modal->findChild<QLineEdit*>("Edit2")->text();
+      static_cast<QDialog*>(modal)->accept();
     }
   });
   poll.start(50);
-  win.Tap(Qt::Key_Right);  // completes level 1; level 2's message follows
-  EXPECT_EQ(caption, "Information");
-  EXPECT_EQ(text, "Look\nout");
+  win.Tap(Qt::Key_Right);  // completes level 1: the password of level 2, then its message
+  EXPECT_EQ(seen, (QStringList{"Password: 2 " + QString::fromStdString(LevelPassword(2)), "Information: Look\nout"}));
   EXPECT_EQ(win.w->game().LevelNumber, 2);
 
   AboutBox about(win.w.get());

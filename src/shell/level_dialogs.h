@@ -1,0 +1,57 @@
+// The password dialog shown after a completed level, and the Go To Level dialog.
+#pragma once
+
+#include <QDialog>
+#include <functional>
+
+#include "progress/goto_level.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace zib {
+
+// Re-centres itself over the main window each time it becomes the active window.
+class CentredDialog : public QDialog {
+  Q_OBJECT
+ public:
+  CentredDialog(QWidget* mainWindow, const char* name, const QString& caption, QSize client);
+
+ protected:
+  bool event(QEvent* e) override;
+  QWidget* main_;
+};
+
+class PasswordDialog : public CentredDialog {  // PSWDSHOW
+  Q_OBJECT
+ public:
+  explicit PasswordDialog(QWidget* mainWindow);
+  void ShowFor(int level);  // modal
+
+ private:
+  QLineEdit* level_;
+  QLineEdit* password_;
+};
+
+class GoToDialog : public CentredDialog {  // PSWDGET
+  Q_OBJECT
+ public:
+  // levels() gives HighestLevel and LevelCount at the moment they are needed.
+  GoToDialog(QWidget* mainWindow, std::function<std::pair<int, int>()> levels);
+  // Modal; the outcome of OK, or nothing after Cancel.
+  std::optional<GoToOutcome> Ask();
+
+ protected:
+  void showEvent(QShowEvent* e) override;
+
+ private:
+  void BitBtn1Click();
+  std::function<std::pair<int, int>()> levels_;
+  QLabel* reached_;
+  QLineEdit* level_;
+  QLineEdit* password_;
+  std::optional<GoToOutcome> result_;
+};
+
+}  // namespace zib

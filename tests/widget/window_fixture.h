@@ -1,0 +1,58 @@
+// A real main window on a board file of our own, on the offscreen platform.
+#pragma once
+
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "engine/fixture.h"
+#include "shell/main_window.h"
+
+namespace zib::test {
+
+// A window on a board file of these levels, in a folder of its own.
+struct Window {
+  explicit Window(const std::vector<StoredLevel>& levels, bool writeBoard = true,
+                  const std::function<void(const QString& dir)>& prepare = {}) {
+    std::vector<StoredLevel> numbered = levels;
+    for (std::size_t i = 0; i < numbered.size(); ++i) numbered[i].record.LevelNumber = static_cast<std::uint8_t>(i + 1);
+    const auto bytes = WriteBoardFile(numbered);
+    const QString path = dir.filePath(QStringLiteral("SPRNGZIB.BRD"));
+    if (writeBoard) {
+      QFile f(path);
+      EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+      f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
+    }
+    if (prepare) prepare(dir.path());
+    MainWindow::Options o;
+    o.boardPath = path;
+    o.programDir = dir.path() + QLatin1Char('/');
+    o.fatal = [this](const QString& text) { fatals << text; };
+    o.error = [this](const QString& text) { errors << text; };
+    w = std::make_unique<MainWindow>(o);
+    created = w->FormCreate();
+  }
+  template <typename T>
+  T* Find(const char* name) const {
+    return w->findChild<T*>(QString::fromLatin1(name));
+  }
+  QWidget* FocusButton() const { return Find<QPushButton>("FocusButton"); }
+  void Press(int qtKey, Qt::KeyboardModifiers mods = Qt::NoModifier) { QTest::keyPress(FocusButton(), Qt::Key(qtKey), mods); }
+  void Release(int qtKey, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QTest::keyRelease(FocusButton(), Qt::Key(qtKey), mods);
+  }
+  void Tap(int qtKey) {
+    Press(qtKey);
+    Release(qtKey);
+  }
+  std::pair<int, int> Zib() const { return {w->game().ZibRow, w->game().ZibCol}; }
+
+  QTemporaryDir dir;
+  QStringList fatals;
+  QStringList errors;
+  std::unique_ptr<MainWindow> w;
+  bool created = false;
+};
+
+}  // namespace zib::test

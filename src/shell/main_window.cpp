@@ -85,6 +85,9 @@ MainWindow::MainWindow(Options options)
     WaitTimerTick(game_);
     if (game_.WaitTicks == 0 && waitLoop_) waitLoop_->quit();
   });
+  releaseTimer_.setSingleShot(true);
+  releaseTimer_.setInterval(25);
+  connect(&releaseTimer_, &QTimer::timeout, this, [this] { FlushRelease(); });
   BuildMenus();
   // A sound that cannot be played is reported once, between turns, and the game goes on.
   soundPlayer_.SetFailureHandler([this](const QString& file, const QString& reason) {
@@ -309,13 +312,31 @@ void MainWindow::Command(std::function<void()> command) {
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == focusButton_ && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) {
     const auto* key = static_cast<QKeyEvent*>(event);
-    const KeyRoute route =
-        RouteKey(event->type() == QEvent::KeyPress, key->key(), key->modifiers(), key->isAutoRepeat());
+    const bool press = event->type() == QEvent::KeyPress;
+    if (pendingUp_.active) {
+      if (press && key->key() == pendingUp_.qtKey && key->timestamp() == pendingUp_.time) {
+        pendingUp_.active = false;  // the release was half of an auto-repeat: the key is still down
+        releaseTimer_.stop();
+        return true;
+      }
+      FlushRelease();  // any other key comes after it
+    }
+    const KeyRoute route = RouteKey(press, key->key(), key->modifiers(), key->isAutoRepeat());
     if (route.kind == KeyRoute::Down) Turn([this, code = route.code] { FormKeyDown(game_, code); });
-    if (route.kind == KeyRoute::Up) Turn([this, code = route.code] { FormKeyUp(game_, code); });
+    if (route.kind == KeyRoute::Up) {
+      pendingUp_ = {true, key->key(), route.code, key->timestamp()};
+      releaseTimer_.start();
+    }
     return true;
   }
   return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::FlushRelease() {
+  releaseTimer_.stop();
+  if (!pendingUp_.active) return;
+  pendingUp_.active = false;
+  Turn([this, code = pendingUp_.code] { FormKeyUp(game_, code); });
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

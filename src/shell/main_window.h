@@ -49,6 +49,7 @@ class MainWindow : public QMainWindow, public Host {
   Game& game() { return game_; }
   TileGrid* tileGrid() const { return grid_; }
   bool turnRunning() const { return inTurn_; }
+  bool releasePending() const { return pendingUp_.active; }
 
   // Host
   void ShowCell(int cell, Sprite sprite) override;
@@ -109,7 +110,18 @@ class MainWindow : public QMainWindow, public Host {
   QAction* mnuSoundEffects_ = nullptr;
   QAction* mnuComedicSounds_ = nullptr;
 
+  void FlushRelease();
+
   QTimer timer1_;
+  // An arrow's release waits a moment: X sends each auto-repeat as a release and a press with
+  // the same time stamp, and only a release that no such press follows ends the key.
+  QTimer releaseTimer_;
+  struct {
+    bool active = false;
+    int qtKey = 0;
+    int code = 0;
+    quint64 time = 0;
+  } pendingUp_;
   QEventLoop* waitLoop_ = nullptr;
   bool inTurn_ = false;
   bool ended_ = false;

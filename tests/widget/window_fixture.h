@@ -41,6 +41,8 @@ struct Window {
   void Press(int qtKey, Qt::KeyboardModifiers mods = Qt::NoModifier) { QTest::keyPress(FocusButton(), Qt::Key(qtKey), mods); }
   void Release(int qtKey, Qt::KeyboardModifiers mods = Qt::NoModifier) {
     QTest::keyRelease(FocusButton(), Qt::Key(qtKey), mods);
+    // An arrow's release is acted on once no auto-repeat press follows it.
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !w->releasePending(); }, 5000));
   }
   void Tap(int qtKey) {
     Press(qtKey);

@@ -155,28 +155,51 @@ TEST(Keys, RoutingTable) {
   }
 }
 
+struct KeyAt {
+  QEvent::Type type;
+  int key;
+  quint64 time;
+  bool autoRepeat = false;
+  Qt::KeyboardModifiers mods = Qt::NoModifier;
+};
+
 TEST(Keys, ArrowsMoveOnReleaseKeypadOnPress) {
   Window win({MakeLevel({"Z...", "....", "...."}, 15, 15)});
-  win.Press(Qt::Key_Right);
-  QTest::sendKeyEvent(QTest::KeyAction::Release, win.FocusButton(), Qt::Key_Right, QString(), Qt::NoModifier);
+  auto send = [&](KeyAt k) {
+    QKeyEvent e(k.type, k.key, k.mods, QString(), k.autoRepeat);
+    e.setTimestamp(k.time);
+    QApplication::sendEvent(win.FocusButton(), &e);
+  };
+  send(KeyAt{QEvent::KeyPress, Qt::Key_Right, 100});
+  EXPECT_EQ(win.Zib(), std::make_pair(1, 1));  // held: nothing yet
+  // X's auto-repeat: a release and a press with one time stamp, flagged or not.
+  send(KeyAt{QEvent::KeyRelease, Qt::Key_Right, 600, true});
+  send(KeyAt{QEvent::KeyPress, Qt::Key_Right, 600, true});
+  send(KeyAt{QEvent::KeyRelease, Qt::Key_Right, 640});
+  send(KeyAt{QEvent::KeyPress, Qt::Key_Right, 640});
+  EXPECT_FALSE(win.w->releasePending());
+  EXPECT_EQ(win.Zib(), std::make_pair(1, 1));
+  send(KeyAt{QEvent::KeyRelease, Qt::Key_Right, 900});  // the real release: one step
+  EXPECT_EQ(win.Zib(), std::make_pair(1, 1));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !win.w->releasePending(); }, 5000));
   EXPECT_EQ(win.Zib(), std::make_pair(1, 2));
-  win.Press(Qt::Key_Right);
-  EXPECT_EQ(win.Zib(), std::make_pair(1, 2));  // held: nothing yet
-  QKeyEvent repeatRelease(QEvent::KeyRelease, Qt::Key_Right, Qt::NoModifier, QString(), true);
-  QApplication::sendEvent(win.FocusButton(), &repeatRelease);
-  EXPECT_EQ(win.Zib(), std::make_pair(1, 2));  // auto-repeat releases are ignored
-  win.Release(Qt::Key_Right);
+  // A new press right after a release is a new key: the release acts first.
+  send(KeyAt{QEvent::KeyPress, Qt::Key_Right, 950});
+  send(KeyAt{QEvent::KeyRelease, Qt::Key_Right, 990});
+  send(KeyAt{QEvent::KeyPress, Qt::Key_Down, 991});
   EXPECT_EQ(win.Zib(), std::make_pair(1, 3));
-  win.Press(Qt::Key_2, Qt::KeypadModifier);
+  send(KeyAt{QEvent::KeyRelease, Qt::Key_Down, 995});
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !win.w->releasePending(); }, 5000));
   EXPECT_EQ(win.Zib(), std::make_pair(2, 3));
-  QKeyEvent repeatPress(QEvent::KeyPress, Qt::Key_2, Qt::KeypadModifier, QString(), true);
-  QApplication::sendEvent(win.FocusButton(), &repeatPress);
+  // Keypad keys with Num Lock act on each press, auto-repeats included.
+  win.Press(Qt::Key_2, Qt::KeypadModifier);
   EXPECT_EQ(win.Zib(), std::make_pair(3, 3));
+  send(KeyAt{QEvent::KeyPress, Qt::Key_2, 2000, true, Qt::KeypadModifier});
+  EXPECT_EQ(win.Zib(), std::make_pair(4, 3));
   win.Tap(Qt::Key_R);  // restart
   EXPECT_EQ(win.Zib(), std::make_pair(1, 1));
   win.Tap(Qt::Key_O);
   EXPECT_EQ(win.w->game().SwitchMode, 1);
-  EXPECT_EQ(win.FocusButton(), QApplication::focusWidget() ? QApplication::focusWidget() : win.FocusButton());
 }
 
 TEST(Keys, CellsFollowTheEngine) {

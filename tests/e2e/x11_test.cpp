@@ -1,0 +1,258 @@
+// The real program under Xvfb: real key events, screenshots compared with the engine's own
+// view cells, and the settings file across a run.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QThread>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "engine/fixture.h"
+#include "progress/password.h"
+
+extern char** environ;
+
+namespace zib::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+std::string Shell(const std::string& cmd) {
+  std::string out;
+  if (FILE* p = popen(cmd.c_str(), "r")) {
+    char buf[256];
+    while (std::fgets(buf, sizeof buf, p)) out += buf;
+    pclose(p);
+  }
+  while (!out.empty() && (out.back() == '\n' || out.back() == ' ')) out.pop_back();
+  return out;
+}
+
+pid_t Spawn(const std::vector<std::string>& argv, const std::string& dir = {}) {
+  pid_t pid = fork();
+  if (pid == 0) {
+    if (!dir.empty() && chdir(dir.c_str()) != 0) _exit(127);
+    std::vector<char*> args;
+    for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    execvp(args[0], args.data());
+    _exit(127);
+  }
+  return pid;
+}
+
+// One X server for the whole program.
+class Xvfb : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    for (int n = 90 + getpid() % 100;; ++n) {
+      if (std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(n)) ||
+          std::filesystem::exists("/tmp/.X" + std::to_string(n) + "-lock"))
+        continue;
+      display = ":" + std::to_string(n);
+      break;
+    }
+    pid = Spawn({"Xvfb", display, "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
+    for (int i = 0; i < 100 && !std::filesystem::exists("/tmp/.X11-unix/X" + display.substr(1)); ++i)
+      std::this_thread::sleep_for(50ms);
+    setenv("DISPLAY", display.c_str(), 1);
+  }
+  void TearDown() override {
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
+  }
+  static inline std::string display;
+  pid_t pid = -1;
+};
+
+// The program copied into a folder of its own, with the board file beside it.
+struct Game {
+  explicit Game(const std::vector<StoredLevel>& levels, const std::string& ini = {}) {
+    std::vector<StoredLevel> numbered = levels;
+    for (std::size_t i = 0; i < numbered.size(); ++i) numbered[i].record.LevelNumber = static_cast<std::uint8_t>(i + 1);
+    bytes = WriteBoardFile(numbered);
+    folder = dir.path().toStdString();
+    std::ofstream(folder + "/SPRNGZIB.BRD", std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (!ini.empty()) std::ofstream(folder + "/SPRNGZIB.INI", std::ios::binary) << ini;
+    std::filesystem::copy_file(SPRUNGZIB, folder + "/sprungzib");
+    pid = Spawn({folder + "/sprungzib"}, folder);
+    window = Shell("timeout 20 xdotool search --sync --onlyvisible --pid " + std::to_string(pid) +
+                   " --name '^SprungZib$' | head -n 1");
+    std::this_thread::sleep_for(400ms);
+    Shell("xdotool windowfocus --sync " + window);
+  }
+  ~Game() {
+    if (pid > 0) {
+      kill(pid, SIGKILL);
+      waitpid(pid, nullptr, 0);
+    }
+  }
+  // Waits for the program to end; its exit status, or -1.
+  int Wait() {
+    for (int i = 0; i < 100; ++i) {
+      int status = 0;
+      if (waitpid(pid, &status, WNOHANG) == pid) {
+        pid = -1;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+      }
+      std::this_thread::sleep_for(50ms);
+    }
+    return -1;
+  }
+  QPoint Position() const {
+    const std::string info = Shell("xwininfo -id " + window);
+    auto field = [&](const char* name) {
+      const auto at = info.find(name);
+      return at == std::string::npos ? -1 : std::stoi(info.substr(at + std::strlen(name)));
+    };
+    return {field("Absolute upper-left X:"), field("Absolute upper-left Y:")};
+  }
+  QImage Shot() const {
+    const std::string file = folder + "/shot.png";
+    Shell("import -window " + window + " " + file);
+    return QImage(QString::fromStdString(file));
+  }
+  void Keys(const std::string& xdotoolArgs) const { Shell("xdotool " + xdotoolArgs); }
+
+  QTemporaryDir dir;
+  std::string folder, window;
+  std::vector<std::uint8_t> bytes;
+  pid_t pid = -1;
+};
+
+QImage Sprite(const std::string& name) {
+  return QImage(QString::fromStdString(std::string(SPRITE_DIR) + "/" + name + ".xpm"))
+      .convertToFormat(QImage::Format_RGB32);
+}
+
+// The number of view cells whose picture on the screen differs from the engine's.
+int CellsDiffering(const QImage& shot, const RecordingHost& engine) {
+  const QImage img = shot.convertToFormat(QImage::Format_RGB32);
+  const int menu = img.height() - 389;
+  int differing = 0;
+  for (int cell = 1; cell <= 225; ++cell) {
+    const int x = 155 + 23 * ((cell - 1) % 15), y = menu + 22 + 23 * ((cell - 1) / 15);
+    const QImage want = Sprite(std::string(SpriteName(engine.cells[cell])));
+    bool same = true;  // pixels only: a PNG carries a colour space that an XPM lacks
+    for (int py = 0; py < 23 && same; ++py)
+      for (int px = 0; px < 23 && same; ++px) same = img.pixel(x + px, y + py) == want.pixel(px, py);
+    if (!same) ++differing;
+  }
+  return differing;
+}
+
+const std::vector<std::string> kBoard = {"Z....", ".....", "..B..", "....."};
+
+TEST(RealWindow, KeysAsThePlayerPressesThem) {
+  Game game({MakeLevel(kBoard)});
+  ASSERT_FALSE(game.window.empty());
+  Play engine(MakeLevel(kBoard));
+  EXPECT_EQ(game.Position(), QPoint((1024 - 522) / 2, (768 - 389) / 2));
+  EXPECT_EQ(CellsDiffering(game.Shot(), engine.host), 0);
+
+  // An arrow held down: nothing until it is released, then exactly one step.
+  game.Keys("keydown Right");
+  std::this_thread::sleep_for(1200ms);
+  EXPECT_EQ(CellsDiffering(game.Shot(), engine.host), 0);
+  game.Keys("keyup Right");
+  std::this_thread::sleep_for(300ms);
+  engine.Key('>');
+  EXPECT_EQ(CellsDiffering(game.Shot(), engine.host), 0);
+
+  // Keypad 2 with Num Lock on moves on the press, before the release. (The key is named by
+  // its Num Lock off symbol so that xdotool does not toggle Num Lock around it.)
+  game.Keys("key Num_Lock");
+  game.Keys("keydown KP_Down");
+  std::this_thread::sleep_for(250ms);
+  engine.Key(key::Pad2);
+  EXPECT_EQ(CellsDiffering(game.Shot(), engine.host), 0);
+  game.Keys("keyup KP_Down");
+  game.Keys("key Num_Lock");
+  // With Num Lock off the same key is an arrow: it acts on release.
+  game.Keys("key KP_Down");
+  std::this_thread::sleep_for(300ms);
+  engine.Key('v');
+  EXPECT_EQ(CellsDiffering(game.Shot(), engine.host), 0);
+
+  // Keys without a use change nothing; R restarts.
+  game.Keys("key space Escape shift ctrl 5 q Tab Return");
+  std::this_thread::sleep_for(200ms);
+  EXPECT_EQ(CellsDiffering(game.Shot(), engine.host), 0);
+  game.Keys("key r");
+  std::this_thread::sleep_for(300ms);
+  engine.Key('R');
+  EXPECT_EQ(CellsDiffering(game.Shot(), engine.host), 0);
+
+  // File > Exit ends the program and writes the settings beside it.
+  game.Keys("key alt+f");
+  std::this_thread::sleep_for(300ms);
+  game.Keys("key x");
+  EXPECT_EQ(game.Wait(), 0);
+  EXPECT_TRUE(std::filesystem::exists(game.folder + "/SPRNGZIB.INI"));
+}
+
+TEST(RealWindow, SettingsComeBackFromTheFile) {
+  const std::string ini = "; kept as it is\r\n[GAME]\r\nHighLev=2\r\nHighPwd=" + LevelPassword(2) +
+                          "\r\nCurLev=2\r\nCurPwd=" + LevelPassword(2) + "\r\nSounds=0\r\n[BOARD]\r\nLeft=100\r\nTop=50\r\n";
+  const std::vector<StoredLevel> levels = {MakeLevel(kBoard), MakeLevel({"....Z", ".#.#.", "B...C"})};
+  Game game(levels, ini);
+  ASSERT_FALSE(game.window.empty());
+  EXPECT_EQ(game.Position(), QPoint(100, 50));
+  Play engine(levels);
+  engine.g.LevelNumber = 2;
+  LoadLevel(engine.g);
+  RefreshView(engine.g);
+  EXPECT_EQ(CellsDiffering(game.Shot(), engine.host), 0);
+  game.Keys("key alt+f");
+  std::this_thread::sleep_for(300ms);
+  game.Keys("key x");
+  EXPECT_EQ(game.Wait(), 0);
+  std::ifstream in(game.folder + "/SPRNGZIB.INI", std::ios::binary);
+  const std::string saved((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(saved, ini);  // the same state writes the same bytes
+}
+
+TEST(RealWindow, MissingBoardFileEndsBeforeAnyWindow) {
+  QTemporaryDir dir;
+  const std::string folder = dir.path().toStdString();
+  std::filesystem::copy_file(SPRUNGZIB, folder + "/sprungzib");
+  const pid_t pid = Spawn({folder + "/sprungzib"}, folder);
+  const std::string box = Shell("timeout 20 xdotool search --sync --onlyvisible --name '^Error$' | head -n 1");
+  ASSERT_FALSE(box.empty());
+  EXPECT_TRUE(Shell("xdotool search --onlyvisible --name '^SprungZib$'").empty());
+  Shell("xdotool windowfocus --sync " + box + " key Return");
+  int status = 0;
+  waitpid(pid, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status));
+  EXPECT_FALSE(std::filesystem::exists(folder + "/SPRNGZIB.INI"));
+}
+
+TEST(RealWindow, NoDisplayIsReportedNotACrash) {
+  const std::string out = Shell("env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " + std::string(SPRUNGZIB) +
+                              " 2>&1; echo status=$?");
+  EXPECT_NE(out.find("needs a graphical display"), std::string::npos) << out;
+  EXPECT_NE(out.find("status=1"), std::string::npos) << out;
+}
+
+}  // namespace
+}  // namespace zib::test
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");  // for this program's own image handling only
+  QGuiApplication app(argc, argv);
+  qunsetenv("QT_QPA_PLATFORM");  // the game must find the X server
+  ::testing::InitGoogleTest(&argc, argv);
+  ::testing::AddGlobalTestEnvironment(new zib::test::Xvfb);
+  return RUN_ALL_TESTS();
+}

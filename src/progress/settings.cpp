@@ -1,5 +1,10 @@
 #include "progress/settings.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
 #include <string>
 #include <system_error>
 
@@ -78,6 +83,34 @@ void SaveSettings(const std::filesystem::path& file, std::uint8_t highestLevel, 
   ini.Write("BOARD", "Left", std::to_string(left));
   ini.Write("BOARD", "Top", std::to_string(top));
   WriteFileAtomically(file, ini.Bytes());
+}
+
+}  // namespace zib
+
+namespace zib {
+
+SettingsLocation ChooseSettingsLocation(const std::filesystem::path& programDir, const std::filesystem::path& configDir,
+                                        bool programDirWritable) {
+  const auto beside = SettingsPath(programDir);
+  if (programDirWritable) return {beside, beside};
+  const auto own = SettingsPath(configDir);
+  std::error_code ec;
+  return {std::filesystem::exists(own, ec) ? own : beside, own};
+}
+
+std::filesystem::path UserConfigDirectory() {
+  if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg == '/') return std::filesystem::path(xdg) / "sprungzib";
+  const char* home = std::getenv("HOME");
+  return std::filesystem::path(home && *home ? home : "/tmp") / ".config" / "sprungzib";
+}
+
+bool DirectoryWritable(const std::filesystem::path& dir) {
+  const auto probe = dir / (".sprungzib-write-test-" + std::to_string(::getpid()));
+  const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+  if (fd < 0) return false;
+  ::close(fd);
+  ::unlink(probe.c_str());
+  return true;
 }
 
 }  // namespace zib

@@ -43,3 +43,24 @@ void SaveSettings(const std::filesystem::path& file, std::uint8_t highestLevel, 
                   std::uint8_t sounds, int left, int top);
 
 }  // namespace zib
+
+namespace zib {
+
+// Where the settings are read from and written to. The program's own directory is the home
+// of the settings file; where that directory cannot be written (a system-wide install), the
+// file lives in the player's configuration directory instead, and a file left in the program's
+// directory still seeds the first start.
+struct SettingsLocation {
+  std::filesystem::path load;
+  std::filesystem::path save;
+};
+SettingsLocation ChooseSettingsLocation(const std::filesystem::path& programDir, const std::filesystem::path& configDir,
+                                        bool programDirWritable);
+
+// $XDG_CONFIG_HOME/sprungzib, or ~/.config/sprungzib.
+std::filesystem::path UserConfigDirectory();
+
+// Whether a file can be created in the directory (tried, not guessed from permission bits).
+bool DirectoryWritable(const std::filesystem::path& dir);
+
+}  // namespace zib

@@ -100,7 +100,7 @@ MainWindow::MainWindow(Options options)
 
 MainWindow::~MainWindow() = default;
 
-QString MainWindow::settingsPath() const { return options_.programDir + QString::fromLatin1(SettingsFileName); }
+QString MainWindow::settingsPath() const { return QString::fromStdString(settingsSave_.string()); }
 
 bool MainWindow::FormCreate() {
   help_ = std::make_unique<HelpViewer>(options_.programDir + QStringLiteral("SPRNGZIB.HLP"));
@@ -123,7 +123,14 @@ bool MainWindow::FormCreate() {
 }
 
 void MainWindow::LoadSettings() {
-  const Settings s = zib::LoadSettings(settingsPath().toStdString(), game_.LevelCount);
+  const std::filesystem::path programDir = options_.programDir.toStdString();
+  const std::filesystem::path configDir =
+      options_.configDir.isEmpty() ? UserConfigDirectory() : std::filesystem::path(options_.configDir.toStdString());
+  const bool writable = options_.programDirWritable.value_or(DirectoryWritable(programDir));
+  const SettingsLocation where = ChooseSettingsLocation(programDir, configDir, writable);
+  settingsLoad_ = where.load;
+  settingsSave_ = where.save;
+  const Settings s = zib::LoadSettings(settingsLoad_, game_.LevelCount);
   game_.HighestLevel = s.HighestLevel;
   game_.LevelNumber = s.LevelNumber;
   cues_.SetOption(SoundOptionFromNumber(s.Sounds));
@@ -133,7 +140,9 @@ void MainWindow::LoadSettings() {
 
 bool MainWindow::SaveSettings() {
   try {
-    zib::SaveSettings(settingsPath().toStdString(), game_.HighestLevel, game_.LevelNumber,
+    std::error_code ec;
+    std::filesystem::create_directories(settingsSave_.parent_path(), ec);  // a first save to the user's folder
+    zib::SaveSettings(settingsSave_, game_.HighestLevel, game_.LevelNumber,
                       static_cast<std::uint8_t>(cues_.Option()), x(), y());
     return true;
   } catch (const std::exception& e) {

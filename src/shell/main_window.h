@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -34,6 +35,8 @@ class MainWindow : public QMainWindow, public Host {
   struct Options {
     QString boardPath = QStringLiteral("SPRNGZIB.BRD");  // bare name: the working directory
     QString programDir;                                   // help and settings live here
+    QString configDir;  // the settings' home when programDir cannot be written; empty: the user's
+    std::optional<bool> programDirWritable;  // tests decide; otherwise it is tried
     // Shows a fatal error and ends the program; tests replace it.
     std::function<void(const QString& text)> fatal;
     // Shows an error that the game survives (a sound, a failed save); tests replace it.
@@ -70,7 +73,7 @@ class MainWindow : public QMainWindow, public Host {
   void SoundOptionClick(SoundOption item);
 
   SoundOption soundOption() const { return cues_.Option(); }
-  QString settingsPath() const;
+  QString settingsPath() const;  // where the settings will be saved
 
   static constexpr int ClientWidth = 522;
   static constexpr int ClientHeight = 389;
@@ -112,6 +115,7 @@ class MainWindow : public QMainWindow, public Host {
 
   void FlushRelease();
 
+  std::filesystem::path settingsLoad_, settingsSave_;
   QTimer timer1_;
   // An arrow's release waits a moment: X sends each auto-repeat as a release and a press with
   // the same time stamp, and only a release that no such press follows ends the key.

@@ -14,7 +14,8 @@ namespace zib::test {
 // A window on a board file of these levels, in a folder of its own.
 struct Window {
   explicit Window(const std::vector<StoredLevel>& levels, bool writeBoard = true,
-                  const std::function<void(const QString& dir)>& prepare = {}) {
+                  const std::function<void(const QString& dir)>& prepare = {},
+                  const std::function<void(MainWindow::Options&)>& configure = {}) {
     std::vector<StoredLevel> numbered = levels;
     for (std::size_t i = 0; i < numbered.size(); ++i) numbered[i].record.LevelNumber = static_cast<std::uint8_t>(i + 1);
     const auto bytes = WriteBoardFile(numbered);
@@ -30,6 +31,7 @@ struct Window {
     o.programDir = dir.path() + QLatin1Char('/');
     o.fatal = [this](const QString& text) { fatals << text; };
     o.error = [this](const QString& text) { errors << text; };
+    if (configure) configure(o);
     w = std::make_unique<MainWindow>(o);
     created = w->FormCreate();
   }

@@ -1,0 +1,62 @@
+// The settings file as the window reads and writes it: the user's folder when the program's
+// folder is read-only, and a save that fails.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <filesystem>
+#include <fstream>
+
+#include "progress/password.h"
+#include "window_fixture.h"
+
+namespace zib::test {
+namespace {
+
+std::string Slurp(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+TEST(SettingsFile, ReadOnlyProgramFolderKeepsProgressInTheUsersFolder) {
+  const std::vector<StoredLevel> levels = {MakeLevel({"ZX"}), MakeLevel({"Z"}), MakeLevel({"Z"})};
+  QTemporaryDir config;
+  {
+    Window win(levels, true, {}, [&](MainWindow::Options& o) {
+      o.programDirWritable = false;
+      o.configDir = config.path() + "/sprungzib";
+    });
+    ASSERT_TRUE(win.created);
+    win.w->game().LevelNumber = 3;  // as if the player had got there
+    win.w->game().HighestLevel = 3;
+    win.w->close();
+    EXPECT_FALSE(QFile::exists(win.dir.filePath("SPRNGZIB.INI")));
+  }
+  const std::string saved = Slurp(config.path().toStdString() + "/sprungzib/SPRNGZIB.INI");
+  EXPECT_NE(saved.find("CurLev=3"), std::string::npos) << saved;
+  EXPECT_NE(saved.find("CurPwd=" + LevelPassword(3)), std::string::npos) << saved;
+  Window again(levels, true, {}, [&](MainWindow::Options& o) {
+    o.programDirWritable = false;
+    o.configDir = config.path() + "/sprungzib";
+  });
+  EXPECT_EQ(again.w->game().LevelNumber, 3);
+}
+
+TEST(SettingsFile, FailedSaveIsReportedAndTheGameStillCloses) {
+  Window win({MakeLevel({"Z"})}, true, [](const QString& dir) { QDir(dir).mkdir("SPRNGZIB.INI"); });
+  ASSERT_TRUE(win.created);
+  win.w->show();
+  EXPECT_TRUE(win.w->close());
+  EXPECT_EQ(win.errors, QStringList{"Unable to write to " + win.dir.filePath("SPRNGZIB.INI")});
+  EXPECT_FALSE(win.w->isVisible());
+}
+
+}  // namespace
+}  // namespace zib::test
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "shell/main_window.h"
+#include "shell/startup_probe.h"
 
 namespace {
 
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
   options.programDir = QCoreApplication::applicationDirPath() + QLatin1Char('/');
   zib::MainWindow window(options);
   if (!window.FormCreate()) return 1;
+  zib::StartupProbe::Install(&window);
   window.show();
   return QApplication::exec();
 }

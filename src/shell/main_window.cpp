@@ -96,6 +96,7 @@ MainWindow::MainWindow(Options options)
     });
   });
   if (!options_.programDir.isEmpty()) soundPlayer_.SetFallbackDirectory(options_.programDir);
+  soundPlayer_.HoldPreparation();  // the sounds load once the window has painted
 }
 
 MainWindow::~MainWindow() = default;
@@ -103,7 +104,6 @@ MainWindow::~MainWindow() = default;
 QString MainWindow::settingsPath() const { return QString::fromStdString(settingsSave_.string()); }
 
 bool MainWindow::FormCreate() {
-  help_ = std::make_unique<HelpViewer>(options_.programDir + QStringLiteral("SPRNGZIB.HLP"));
   LayOutMainWindow();
   if (!QFileInfo::exists(options_.boardPath)) {
     Fatal(QStringLiteral("000.\rCannot find file SPRNGZIB.BRD"));
@@ -115,11 +115,20 @@ bool MainWindow::FormCreate() {
     LoadLevel(game_);
     RefreshView(game_);
   });
-  if (!started) return false;
-  pswdGet_ = std::make_unique<GoToDialog>(this, [this] { return std::pair<int, int>(game_.HighestLevel, game_.LevelCount); });
-  pswdShow_ = std::make_unique<PasswordDialog>(this);
-  about_ = std::make_unique<AboutBox>(this);
-  return true;
+  return started;
+}
+
+// The dialogs and the help window are made when first needed: none of them is seen at start,
+// and making them would only delay the first picture of the game.
+GoToDialog& MainWindow::GoToDialogBox() {
+  if (!pswdGet_)
+    pswdGet_ = std::make_unique<GoToDialog>(this, [this] { return std::pair<int, int>(game_.HighestLevel, game_.LevelCount); });
+  return *pswdGet_;
+}
+
+PasswordDialog& MainWindow::PasswordDialogBox() {
+  if (!pswdShow_) pswdShow_ = std::make_unique<PasswordDialog>(this);
+  return *pswdShow_;
 }
 
 void MainWindow::LoadSettings() {
@@ -237,6 +246,7 @@ void MainWindow::LayOutMainWindow() {
   connect(restart_, &QPushButton::pressed, this, [this] { Command([this] { Button1Click(); }); });
   connect(swmode_, &QPushButton::pressed, this, [this] { Command([this] { SWMODEClick(); }); });
   focusButton_->installEventFilter(this);
+  client_->installEventFilter(this);
 
   // The frame and the grid, each placed from the pieces before it.
   QLabel* tl = Piece(client_, "TLCorn");
@@ -319,6 +329,11 @@ void MainWindow::Command(std::function<void()> command) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == client_ && event->type() == QEvent::Paint) {
+    client_->removeEventFilter(this);
+    QTimer::singleShot(0, this, [this] { soundPlayer_.ResumePreparation(); });
+    return false;
+  }
   if (watched == focusButton_ && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) {
     const auto* key = static_cast<QKeyEvent*>(event);
     const bool press = event->type() == QEvent::KeyPress;
@@ -380,7 +395,7 @@ void MainWindow::PacedWait(int) {
   waitLoop_ = nullptr;
 }
 
-void MainWindow::ShowPasswordDialog(int level) { pswdShow_->ShowFor(level); }
+void MainWindow::ShowPasswordDialog(int level) { PasswordDialogBox().ShowFor(level); }
 
 void MainWindow::ShowInformation(std::string_view text) {
   QMessageBox box(QMessageBox::Information, QStringLiteral("Information"), BoxText(text), QMessageBox::Ok, this);
@@ -397,7 +412,7 @@ void MainWindow::SWMODEClick() {
 }
 
 void MainWindow::GoToLevelCommand() {
-  const std::optional<GoToOutcome> outcome = pswdGet_->Ask();
+  const std::optional<GoToOutcome> outcome = GoToDialogBox().Ask();
   if (outcome) Turn([this, o = *outcome] { ApplyGoTo(game_, o); });
 }
 
@@ -407,9 +422,15 @@ void MainWindow::ExitCommand() {
   QApplication::exit(0);
 }
 
-void MainWindow::OpenHelp(int context) { help_->Open(context); }
+void MainWindow::OpenHelp(int context) {
+  if (!help_) help_ = std::make_unique<HelpViewer>(options_.programDir + QStringLiteral("SPRNGZIB.HLP"));
+  help_->Open(context);
+}
 
-void MainWindow::ShowAbout() { about_->exec(); }
+void MainWindow::ShowAbout() {
+  if (!about_) about_ = std::make_unique<AboutBox>(this);
+  about_->exec();
+}
 
 void MainWindow::ShowSoundChecks() {
   mnuBeeps_->setChecked(cues_.Checked(SoundOption::Beeps));

@@ -91,6 +91,8 @@ class MainWindow : public QMainWindow, public Host {
   bool Guarded(const std::function<void()>& step);
   void Turn(const std::function<void()>& step);
   void Command(std::function<void()> command);
+  GoToDialog& GoToDialogBox();
+  PasswordDialog& PasswordDialogBox();
   void LoadSettings();
   // False when the file could not be written (the player has been told).
   bool SaveSettings();

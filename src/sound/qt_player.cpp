@@ -8,13 +8,24 @@
 #include <QMediaDevices>
 #include <QSoundEffect>
 #include <QUrl>
+#include <utility>
 
 namespace zib {
 
-QtSoundPlayer::QtSoundPlayer(QObject* parent) : QObject(parent), devices_(new QMediaDevices(this)) {
+QtSoundPlayer::QtSoundPlayer(QObject* parent) : QObject(parent) {
   if (QCoreApplication::instance()) fallbackDir_ = QCoreApplication::applicationDirPath();
+}
+
+void QtSoundPlayer::EnsureDevices() {
+  if (devices_) return;
+  devices_ = new QMediaDevices(this);
   // An effect stays bound to the device it was made for; after a change, make them afresh.
   connect(devices_, &QMediaDevices::audioOutputsChanged, this, &QtSoundPlayer::DropAll);
+}
+
+void QtSoundPlayer::ResumePreparation() {
+  held_ = false;
+  Prepare(std::exchange(heldFiles_, {}));
 }
 
 QtSoundPlayer::~QtSoundPlayer() = default;
@@ -66,6 +77,10 @@ void QtSoundPlayer::PlayWav(const std::string& fileName) {
 }
 
 void QtSoundPlayer::Prepare(const std::vector<std::string>& fileNames) {
+  if (held_) {
+    heldFiles_ = fileNames;
+    return;
+  }
   for (const std::string& fileName : fileNames) {
     const QString name = QString::fromStdString(fileName);
     const QString path = Locate(name);
@@ -78,6 +93,7 @@ QSoundEffect* QtSoundPlayer::Load(const QString& fileName, const QString& path, 
     it->second.asked = it->second.asked || asked;
     return it->second.effect;
   }
+  EnsureDevices();
   auto* effect = new QSoundEffect(this);
   loaded_[path] = Loaded{fileName, effect, asked};
   connect(effect, &QSoundEffect::statusChanged, this, [this, path] { OnStatusChanged(path); });

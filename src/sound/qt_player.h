@@ -46,6 +46,11 @@ class QtSoundPlayer : public QObject, public SoundPlayer {
   // report when a cue actually asks for them.
   void Prepare(const std::vector<std::string>& fileNames) override;
 
+  // Keeps Prepare from touching the audio back end until ResumePreparation, so that a window
+  // can paint first: opening the back end takes longer than drawing the whole game.
+  void HoldPreparation() { held_ = true; }
+  void ResumePreparation();
+
  signals:
   // A file's effect started or stopped (for tests and diagnostics).
   void playingChanged(const QString& fileName, bool playing);
@@ -58,6 +63,7 @@ class QtSoundPlayer : public QObject, public SoundPlayer {
   };
 
   QSoundEffect* Load(const QString& fileName, const QString& path, bool asked);
+  void EnsureDevices();
   void OnStatusChanged(const QString& path);
   void Report(const QString& fileName, const QString& reason);
   void ReportFile(const QString& fileName, const QString& reason);
@@ -70,7 +76,9 @@ class QtSoundPlayer : public QObject, public SoundPlayer {
   QPointer<QSoundEffect> current_;     // the one sound that may be playing
   QSet<QString> reported_;
   bool deviceReported_ = false;
-  QMediaDevices* devices_;
+  QMediaDevices* devices_ = nullptr;  // made on first use
+  bool held_ = false;
+  std::vector<std::string> heldFiles_;
 };
 
 }  // namespace zib

@@ -1,4 +1,4 @@
-// Test main for the Qt sound tests: a widget application without a screen.
+// The Qt tests run on the offscreen platform unless told otherwise.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -6,6 +6,6 @@
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  testing::InitGoogleTest(&argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -7,14 +7,16 @@ static void InitSpriteResources() { Q_INIT_RESOURCE(sprites); }
 
 namespace zib {
 
-SpritePixmaps::SpritePixmaps() {
-  InitSpriteResources();
-  for (int i = 0; i < SpriteCount; ++i) {
-    const auto name = SpriteName(static_cast<Sprite>(i));
-    pixmaps_[static_cast<std::size_t>(i)] =
-        QPixmap(QStringLiteral(":/sprites/") + QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())) +
-                QStringLiteral(".xpm"));
+SpritePixmaps::SpritePixmaps() { InitSpriteResources(); }
+
+const QPixmap& SpritePixmaps::operator[](Sprite s) const {
+  QPixmap& pixmap = pixmaps_[static_cast<std::size_t>(s)];
+  if (pixmap.isNull()) {
+    const auto name = SpriteName(s);
+    pixmap = QPixmap(QStringLiteral(":/sprites/") + QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())) +
+                     QStringLiteral(".xpm"));
   }
+  return pixmap;
 }
 
 QPixmap FramePiece(const char* name) {

@@ -8,13 +8,14 @@
 
 namespace zib {
 
+// Each picture is read on first use: the first frame needs only a few of them.
 class SpritePixmaps {
  public:
   SpritePixmaps();
-  const QPixmap& operator[](Sprite s) const { return pixmaps_[static_cast<std::size_t>(s)]; }
+  const QPixmap& operator[](Sprite s) const;
 
  private:
-  std::array<QPixmap, SpriteCount> pixmaps_;
+  mutable std::array<QPixmap, SpriteCount> pixmaps_;
 };
 
 QPixmap FramePiece(const char* name);  // TLCorn, THoriz, ...

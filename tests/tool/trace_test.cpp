@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../engine/fixture.h"
+#include "progress/password.h"
 
 namespace zib::test {
 namespace {
@@ -99,6 +100,20 @@ TEST(Trace, RefusalsExitWith2) {
   run = Trace({damaged}, "1 ''");
   EXPECT_EQ(run.status, 2);
   EXPECT_TRUE(run.lines.empty());
+}
+
+TEST(PasswordCommand, PrintsTheGamesPasswordAndRefusesOtherNumbers) {
+  for (int level : {0, 1, 5, 255}) {
+    FILE* p = popen((std::string(ZIBTOOL) + " password " + std::to_string(level)).c_str(), "r");
+    char buf[64] = {};
+    ASSERT_NE(std::fgets(buf, sizeof buf, p), nullptr);
+    EXPECT_EQ(pclose(p), 0);
+    EXPECT_EQ(std::string(buf), LevelPassword(static_cast<std::uint8_t>(level)) + "\n");
+  }
+  for (const char* bad : {"256", "-1", "x", ""}) {
+    const int raw = std::system((std::string(ZIBTOOL) + " password '" + bad + "' >/dev/null 2>&1").c_str());
+    EXPECT_EQ(WEXITSTATUS(raw), 2) << bad;
+  }
 }
 
 }  // namespace

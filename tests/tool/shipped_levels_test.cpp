@@ -1,0 +1,131 @@
+// The shipped levels: the built board file matches the texts, every level is well-formed, every
+// stored solution completes its level in the engine, and text and file convert both ways unchanged.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "../engine/fixture.h"
+#include "board_read.h"
+#include "level_text.h"
+
+namespace zib::test {
+namespace {
+
+struct ToolRun {
+  std::string out;
+  int status = -1;
+};
+
+ToolRun Tool(const std::string& args) {
+  FILE* pipe = popen((std::string(ZIBTOOL) + " " + args + " 2>&1").c_str(), "r");
+  ToolRun run;
+  for (int ch; (ch = std::fgetc(pipe)) != EOF;) run.out += static_cast<char>(ch);
+  const int raw = pclose(pipe);
+  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  return run;
+}
+
+struct TempDir {
+  TempDir() { std::filesystem::create_directories(path); }
+  ~TempDir() { std::filesystem::remove_all(path); }
+  std::filesystem::path path = std::filesystem::temp_directory_path() / ("zibshipped-" + std::to_string(::getpid()));
+};
+
+const std::string kBoardFile = ZIB_BOARD_FILE;
+const std::string kLevelsDir = ZIB_LEVELS_DIR;
+
+TEST(ShippedLevels, TheBoardFileIsBuiltFromTheTexts) {
+  const CompiledLevels compiled = CompileLevelDir(kLevelsDir);
+  ASSERT_TRUE(compiled.errors.empty()) << compiled.errors.front();
+  EXPECT_GE(compiled.levels.size(), 30u);
+  EXPECT_EQ(WriteBoardFile(compiled.levels), ReadWholeFile(kBoardFile));
+}
+
+TEST(ShippedLevels, CheckFindsNoFault) {
+  const ToolRun run = Tool("check " + kBoardFile);
+  EXPECT_EQ(run.status, 0) << run.out;
+  EXPECT_NE(run.out.find("all levels are well-formed"), std::string::npos) << run.out;
+}
+
+TEST(ShippedLevels, DecompileThenBuildGivesTheSameBytes) {
+  TempDir dir;
+  const auto texts = dir.path / "texts";
+  const auto again = dir.path / "again.brd";
+  ASSERT_EQ(Tool("decompile " + kBoardFile + " -o " + texts.string()).status, 0);
+  const ToolRun build = Tool("build " + texts.string() + " -o " + again.string());
+  ASSERT_EQ(build.status, 0) << build.out;
+  EXPECT_EQ(ReadWholeFile(again.string()), ReadWholeFile(kBoardFile));
+}
+
+TEST(ShippedLevels, EveryStoredSolutionCompletesItsLevel) {
+  const auto bytes = ReadWholeFile(kBoardFile);
+  std::ifstream in(kLevelsDir + "/solutions.txt");
+  ASSERT_TRUE(in) << "no solutions.txt";
+  int expected = 1;
+  for (std::string line; std::getline(in, line);) {
+    std::istringstream fields(line);
+    int level = 0;
+    std::string keys;
+    ASSERT_TRUE(fields >> level >> keys) << line;
+    ASSERT_EQ(level, expected++) << "solutions must list every level in order";
+
+    MemoryBoard board(bytes);
+    RecordingHost host;
+    Game g(host, board);
+    CountLevels(g);
+    g.LevelNumber = g.HighestLevel = static_cast<std::uint8_t>(level);
+    LoadLevel(g);
+    RefreshView(g);
+    bool completed = false;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+      ASSERT_FALSE(completed) << "level " << level << " completes before key " << i;
+      host.events.clear();
+      switch (keys[i]) {
+        case '^': FormKeyUp(g, key::Up); break;
+        case 'v': FormKeyUp(g, key::Down); break;
+        case '<': FormKeyUp(g, key::Left); break;
+        case '>': FormKeyUp(g, key::Right); break;
+        case 'O': FormKeyDown(g, key::O); break;
+        default: FAIL() << "level " << level << ": key '" << keys[i] << "'";
+      }
+      for (const Event& e : host.events) completed = completed || e.kind == Event::Kind::Password;
+    }
+    EXPECT_TRUE(completed) << "level " << level << " is not completed by " << keys;
+    EXPECT_EQ(g.LevelNumber, level == g.LevelCount ? 1 : level + 1);
+  }
+  GameState counted;
+  CountLevels(counted, bytes);
+  EXPECT_EQ(expected - 1, counted.LevelCount) << "every level needs a solution";
+}
+
+TEST(Check, NamesEachFaultWithItsSquare) {
+  StoredLevel wall = MakeLevel({"Z"});
+  wall.record.Board[SquareIndex(1, 8)] = 205;  // group 1, moving up, off the board
+  StoredLevel misnumbered = MakeLevel({"ZX"});
+  misnumbered.record.LevelNumber = 7;
+  TempDir dir;
+  const auto file = dir.path / "b.brd";
+  std::vector<StoredLevel> levels = {MakeLevel({"ZX"}), wall, misnumbered};
+  levels[0].record.LevelNumber = 1;
+  levels[1].record.LevelNumber = 2;
+  const auto bytes = WriteBoardFile(levels);
+  std::ofstream(file, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  const ToolRun run = Tool("check " + file.string());
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.out.find("level 1: 15x15, kind 0, lit, hero (1, 1), view (1, 1)\n  floor 224, exit 1\n"),
+            std::string::npos)
+      << run.out;
+  EXPECT_NE(run.out.find("  FAULT square (1, 8): moving wall 205 would leave the used area\n"), std::string::npos);
+  EXPECT_NE(run.out.find("  FAULT its stored level number is 7, not 3\n"), std::string::npos);
+  EXPECT_NE(run.out.find("2 of 3 levels have faults"), std::string::npos);
+  // A file with no table of levels is not a board file at all.
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << std::string(2, '\0');
+  EXPECT_EQ(Tool("check " + file.string()).status, 2);
+}
+
+}  // namespace
+}  // namespace zib::test

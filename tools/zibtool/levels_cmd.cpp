@@ -1,0 +1,180 @@
+// zibtool build, decompile and check: between the level texts and the board file.
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <sstream>
+
+#include "board_read.h"
+#include "level/board_file.h"
+#include "level/errors.h"
+#include "level_text.h"
+#include "zibtool.h"
+
+namespace zib {
+namespace {
+
+// "-o PATH" after one positional argument.
+bool OneInOneOut(const std::vector<std::string>& args, std::string& in, std::string& out) {
+  if (args.size() != 3) return false;
+  if (args[1] == "-o") {
+    in = args[0];
+    out = args[2];
+  } else if (args[0] == "-o") {
+    out = args[1];
+    in = args[2];
+  } else {
+    return false;
+  }
+  return true;
+}
+
+bool WriteBytes(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
+  // Written beside the target and renamed, so a game never reads half a file.
+  const auto tmp = std::filesystem::path(path.string() + ".tmp");
+  {
+    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (!out) return false;
+  }
+  std::error_code ec;
+  std::filesystem::rename(tmp, path, ec);
+  return !ec;
+}
+
+// The squares of a level by kind, in table order; resting objects count as their object.
+std::string SquareCounts(const LevelRecord& r) {
+  static const char* kNames[20] = {"floor",       "arrow up",    "arrow down",    "arrow left",   "arrow right",
+                                   "hole",        "hidden bomb", "hidden switch", "wall shifter", "bomb",
+                                   "switch tool", "wall",        "camera",        "block",        "exit",
+                                   "NS plank",    "EW plank",    "NS bridge",     "EW bridge",    "detonator"};
+  std::map<int, int> counts;  // 0-19 by code, 20 resting, 21 teleporter, 22 moving wall, 23 no meaning
+  for (int row = 1; row <= r.RowCount; ++row)
+    for (int col = 1; col <= r.ColCount; ++col) {
+      const CellCode c = r.Board[SquareIndex(row, col)];
+      if (c < 20) {
+        ++counts[c];
+      } else if (c < 80) {
+        ++counts[c < 40 ? cell::Block : c < 60 ? cell::BoardNS : cell::BoardEW];
+        ++counts[20];
+      } else {
+        ++counts[IsTeleporter(c) ? 21 : IsMovingWall(c) ? 22 : 23];
+      }
+    }
+  std::string s;
+  for (const auto& [k, n] : counts) {
+    if (!s.empty()) s += ", ";
+    const char* name = k < 20    ? kNames[k]
+                       : k == 20 ? "(resting objects)"
+                       : k == 21 ? "teleporter"
+                       : k == 22 ? "moving wall"
+                                 : "code without meaning";
+    s += std::string(name) + " " + std::to_string(n);
+  }
+  return s;
+}
+
+}  // namespace
+
+int RunBuild(const std::vector<std::string>& args) {
+  std::string dir, file;
+  if (!OneInOneOut(args, dir, file)) return Usage("build LEVELDIR -o FILE");
+  const CompiledLevels compiled = CompileLevelDir(dir);
+  for (const std::string& e : compiled.errors) std::cerr << e << "\n";
+  if (!compiled.errors.empty()) return 2;
+  std::vector<std::uint8_t> bytes;
+  try {
+    bytes = WriteBoardFile(compiled.levels);
+  } catch (const std::length_error& e) {
+    std::cerr << dir << ": " << e.what() << "\n";
+    return 2;
+  }
+  if (!WriteBytes(file, bytes)) {
+    std::cerr << "zibtool: cannot write " << file << "\n";
+    return 2;
+  }
+  return 0;
+}
+
+int RunDecompile(const std::vector<std::string>& args) {
+  std::string file, dir;
+  if (!OneInOneOut(args, file, dir)) return Usage("decompile FILE -o DIR");
+  FileContents contents;
+  try {
+    contents = ReadFileContents(ReadWholeFile(file));
+  } catch (const BoardError& e) {
+    std::cerr << "zibtool: " << file << ": " << e.what() << "\n";
+    return 2;
+  }
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  if (ec) {
+    std::cerr << "zibtool: cannot create " << dir << ": " << ec.message() << "\n";
+    return 2;
+  }
+  int status = 0;
+  for (const FileLevel& fl : contents.levels) {
+    char name[32];
+    std::snprintf(name, sizeof name, "%02d-level.lvl", fl.position);
+    const auto path = std::filesystem::path(dir) / name;
+    for (const std::string& p : fl.problems) std::cerr << file << ": level " << fl.position << ": " << p << "\n";
+    if (!fl.readable) {
+      status = 1;
+      continue;
+    }
+    for (const LevelFault& f : FindFaults(fl.level.record))
+      std::cerr << file << ": level " << fl.position << ": warning: " << f.what << "\n";
+    try {
+      const std::string text = WriteLevelText(fl.level, "Level " + std::to_string(fl.position));
+      std::ofstream out(path, std::ios::binary | std::ios::trunc);
+      out << text;
+      if (!out) throw std::runtime_error("cannot write " + path.string());
+    } catch (const std::runtime_error& e) {
+      std::cerr << file << ": level " << fl.position << ": " << e.what() << "\n";
+      status = 1;
+    }
+  }
+  return status;
+}
+
+int RunCheck(const std::vector<std::string>& args) {
+  if (args.size() != 1) return Usage("check FILE");
+  FileContents contents;
+  try {
+    contents = ReadFileContents(ReadWholeFile(args[0]));
+  } catch (const BoardError& e) {
+    std::cout << args[0] << ": " << e.what() << "\n";
+    return 2;
+  }
+  int bad = 0;
+  std::cout << args[0] << ": " << contents.levelCount << " levels\n";
+  for (const FileLevel& fl : contents.levels) {
+    const LevelRecord& r = fl.level.record;
+    std::vector<std::string> faults = fl.problems;
+    if (fl.readable) {
+      std::cout << "level " << fl.position << ": " << int{r.RowCount} << "x" << int{r.ColCount} << ", kind "
+                << int{r.LevelKind} << ", " << (r.DarkLevel ? "dark" : "lit") << ", hero (" << int{r.ZibRow} << ", "
+                << int{r.ZibCol} << "), view (" << int{r.ViewRow} << ", " << int{r.ViewCol} << ")";
+      if (r.LevelKind == 1 || r.LevelKind == 3) std::cout << ", message \"" << fl.level.message << "\"";
+      std::cout << "\n  " << SquareCounts(r) << "\n";
+      if (r.LevelNumber != fl.position)
+        faults.push_back("its stored level number is " + std::to_string(r.LevelNumber) + ", not " +
+                         std::to_string(fl.position));
+      if (r.LevelKind > 4) std::cout << "  note: kind " << int{r.LevelKind} << " plays as kind 0\n";
+      for (const LevelFault& f : FindFaults(r)) {
+        std::string where;
+        if (f.row) where = "square (" + std::to_string(f.row) + ", " + std::to_string(f.col) + "): ";
+        faults.push_back(where + f.what);
+      }
+    } else {
+      std::cout << "level " << fl.position << ": unreadable\n";
+    }
+    for (const std::string& f : faults) std::cout << "  FAULT " << f << "\n";
+    if (!faults.empty()) ++bad;
+  }
+  std::cout << (bad ? std::to_string(bad) + " of " + std::to_string(contents.levelCount) + " levels have faults\n"
+                    : "all levels are well-formed\n");
+  return bad ? 1 : 0;
+}
+
+}  // namespace zib

@@ -4,9 +4,11 @@
 Run from anywhere:  python3 assets/tools/make_sprites.py
 
 Writes assets/sprites/*.xpm, assets/frame/*.xpm, assets/icon/*.xpm,
-assets/sprites.qrc and the contact sheet docs/sprites.png.  The XPM files are
-committed so the build never needs Python; this script must keep producing
-them byte for byte, so nothing here may depend on time, locale or hashing.
+assets/sprites.qrc, the contact sheet docs/sprites.png, and the desktop icons
+packaging/icons/sprungzib-SIZE.png and packaging/icons/sprungzib.svg.  The
+outputs are committed so the build never needs Python; this script must keep
+producing them byte for byte, so nothing here may depend on time, locale or
+hashing.
 
 Only the standard library is used.  Every picture is drawn into a grid of
 palette letters (see PALETTE) with the small helpers of Canvas.
@@ -1041,12 +1043,60 @@ class RGB:
             x += 6 * k
 
     def png(self):
-        raw = b''.join(b'\x00' + bytes(self.data[3 * y * self.w:3 * (y + 1) * self.w]) for y in range(self.h))
+        rows = [bytes(self.data[3 * y * self.w:3 * (y + 1) * self.w]) for y in range(self.h)]
+        return png_file(self.w, self.h, 2, rows)
 
-        def chunk(kind, body):
-            return struct.pack('>I', len(body)) + kind + body + struct.pack('>I', zlib.crc32(kind + body) & 0xffffffff)
-        return (b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', struct.pack('>IIBBBBB', self.w, self.h, 8, 2, 0, 0, 0))
-                + chunk(b'IDAT', zlib.compress(raw, 9)) + chunk(b'IEND', b''))
+
+def png_file(w, h, colour_type, rows):
+    """A PNG of 8-bit samples (colour type 2 RGB or 6 RGBA), unfiltered rows."""
+    raw = b''.join(b'\x00' + row for row in rows)
+
+    def chunk(kind, body):
+        return struct.pack('>I', len(body)) + kind + body + struct.pack('>I', zlib.crc32(kind + body) & 0xffffffff)
+    return (b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', struct.pack('>IIBBBBB', w, h, 8, colour_type, 0, 0, 0))
+            + chunk(b'IDAT', zlib.compress(raw, 9)) + chunk(b'IEND', b''))
+
+
+def icon_png(c):
+    """Desktops want the clear corners truly transparent, so icons carry alpha."""
+    def pixel(ch):
+        return b'\x00\x00\x00\x00' if ch == CLEAR else bytes(PALETTE[ch] + (255,))
+    return png_file(c.w, c.h, 6, [b''.join(pixel(ch) for ch in row) for row in c.px])
+
+
+def icon_svg(c):
+    """The pixel art as rectangles: each run of one colour in a row, stretched
+    down over the rows below that repeat it exactly.  crispEdges keeps the
+    pixels sharp at any size instead of blurring their borders."""
+    runs = []  # (x, y, w, h, colour)
+    open_runs = {}  # (x, w, colour) -> index in runs, for runs reaching the row above
+    for y, row in enumerate(c.px):
+        now = {}
+        x = 0
+        while x < c.w:
+            end = x
+            while end < c.w and row[end] == row[x]:
+                end += 1
+            if row[x] != CLEAR:
+                key = (x, end - x, row[x])
+                if key in open_runs:
+                    i = open_runs[key]
+                    rx, ry, rw, rh, col = runs[i]
+                    runs[i] = (rx, ry, rw, rh + 1, col)
+                    now[key] = i
+                else:
+                    now[key] = len(runs)
+                    runs.append((x, y, end - x, 1, row[x]))
+            x = end
+        open_runs = now
+    lines = ['<?xml version="1.0" encoding="UTF-8"?>',
+             '<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d" '
+             'shape-rendering="crispEdges">' % (c.w, c.h, c.w, c.h)]
+    for x, y, w, h, col in runs:
+        lines.append('<rect x="%d" y="%d" width="%d" height="%d" fill="#%02x%02x%02x"/>'
+                     % ((x, y, w, h) + PALETTE[col]))
+    lines.append('</svg>')
+    return "\n".join(lines) + "\n"
 
 
 def text_width(s, k):
@@ -1179,7 +1229,12 @@ def main():
             paths.append(rel)
     write(os.path.join(ASSETS, "sprites.qrc"), qrc_text(paths))
     write(os.path.join(REPO, "docs", "sprites.png"), contact_sheet(sprites, frame, icon_list))
-    print("wrote %d pictures, sprites.qrc and docs/sprites.png" % len(paths))
+    for name, c in icon_list:
+        write(os.path.join(REPO, "packaging", "icons", "sprungzib-%d.png" % c.w), icon_png(c))
+    # 128 and 256 are 64 scaled up, so the 64 grid is the whole drawing
+    write(os.path.join(REPO, "packaging", "icons", "sprungzib.svg"), icon_svg(dict(icon_list)["sprungzib-64"]))
+    print("wrote %d pictures, sprites.qrc, docs/sprites.png and %d desktop icons"
+          % (len(paths), len(icon_list) + 1))
     return 0
 
 

@@ -28,6 +28,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("SprungZib"));
   QApplication::setApplicationDisplayName(QStringLiteral("SprungZib"));
+  QGuiApplication::setDesktopFileName(QStringLiteral("io.github.sprungzib.SprungZib"));
 
   zib::MainWindow::Options options;
   options.programDir = QCoreApplication::applicationDirPath() + QLatin1Char('/');

@@ -87,7 +87,7 @@ struct Game {
     if (!ini.empty()) std::ofstream(folder + "/SPRNGZIB.INI", std::ios::binary) << ini;
     std::filesystem::copy_file(SPRUNGZIB, folder + "/sprungzib");
     pid = Spawn({folder + "/sprungzib"}, folder);
-    window = Shell("timeout 20 xdotool search --sync --onlyvisible --pid " + std::to_string(pid) +
+    window = Shell("timeout 20 xdotool search --sync --all --onlyvisible --pid " + std::to_string(pid) +
                    " --name '^SprungZib$' | head -n 1");
     std::this_thread::sleep_for(400ms);
     Shell("xdotool windowfocus --sync " + window);

@@ -1,0 +1,51 @@
+# `cmake --install BUILD --prefix P` lays out a game that runs from anywhere:
+#
+#   P/bin/sprungzib         launcher: starts the program inside its own folder
+#   P/bin/zibtool
+#   P/lib/sprungzib/        the program, SPRNGZIB.BRD, SPRNGZIB.HLP and the WAV files
+#   P/share/applications/   desktop entry
+#   P/share/icons/hicolor/  icons, 16 to 256 pixels and scalable
+#   P/share/metainfo/       software-centre description
+#
+# The program reads the board file and the sounds from the working directory, and the help and
+# the settings from its own folder. Keeping all of them in one folder and starting the program
+# there satisfies both rules without teaching the program about install prefixes.
+include(GNUInstallDirs)
+
+set(ZIB_INSTALL_GAMEDIR "lib/sprungzib" CACHE STRING "Folder below the prefix for the program and its data")
+set(ZIB_APP_ID io.github.sprungzib.SprungZib)
+
+# The launcher finds the game folder relative to itself, so both must lie below the prefix.
+foreach(dir CMAKE_INSTALL_BINDIR ZIB_INSTALL_GAMEDIR)
+  if(IS_ABSOLUTE "${${dir}}")
+    message(FATAL_ERROR "${dir} (${${dir}}) must be relative to the install prefix")
+  endif()
+endforeach()
+
+install(TARGETS zibtool RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT tool)
+
+if(NOT TARGET sprungzib)
+  return()
+endif()
+
+install(TARGETS sprungzib RUNTIME DESTINATION ${ZIB_INSTALL_GAMEDIR} COMPONENT game)
+file(GLOB ZIB_INSTALL_SOUNDS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/sounds/*.WAV)
+install(FILES ${ZIB_GAME_DIR}/SPRNGZIB.BRD ${CMAKE_SOURCE_DIR}/assets/help/SPRNGZIB.HLP ${ZIB_INSTALL_SOUNDS}
+        DESTINATION ${ZIB_INSTALL_GAMEDIR} COMPONENT game)
+
+file(RELATIVE_PATH ZIB_BIN_TO_GAME /${CMAKE_INSTALL_BINDIR} /${ZIB_INSTALL_GAMEDIR})
+configure_file(${CMAKE_SOURCE_DIR}/packaging/sprungzib.in ${CMAKE_BINARY_DIR}/packaging/sprungzib @ONLY)
+install(PROGRAMS ${CMAKE_BINARY_DIR}/packaging/sprungzib DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT game)
+
+install(FILES ${CMAKE_SOURCE_DIR}/packaging/${ZIB_APP_ID}.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications COMPONENT game)
+install(FILES ${CMAKE_SOURCE_DIR}/packaging/${ZIB_APP_ID}.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo COMPONENT game)
+foreach(size 16 32 48 64 128 256)
+  install(FILES ${CMAKE_SOURCE_DIR}/packaging/icons/sprungzib-${size}.png
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+          RENAME ${ZIB_APP_ID}.png COMPONENT game)
+endforeach()
+install(FILES ${CMAKE_SOURCE_DIR}/packaging/icons/sprungzib.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
+        RENAME ${ZIB_APP_ID}.svg COMPONENT game)

@@ -1,0 +1,75 @@
+// What the player sees when something is missing or damaged while the game runs.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QTextBrowser>
+
+#include "shell/help_viewer.h"
+#include "window_fixture.h"
+
+namespace zib::test {
+namespace {
+
+void Overwrite(const QString& path, const QByteArray& bytes) {
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  f.write(bytes);
+}
+
+TEST(WhileRunning, BoardFileDamagedOrGoneEndsTheGameAtTheNextLoad) {
+  const QByteArray damagedLevel = [] {
+    StoredLevel bad = MakeLevel({"Z"});
+    bad.record.LevelNumber = 1;
+    bad.record.ViewRow = 9;
+    const auto bytes = WriteBoardFile({bad});
+    return QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
+  }();
+  const struct {
+    const char* name;
+    std::function<void(const QString&)> spoil;
+    const char* says;
+  } cases[] = {
+      {"replaced by a damaged level", [&](const QString& p) { Overwrite(p, damagedLevel); }, "Level 1 is damaged: ViewRow 9"},
+      {"cut short", [](const QString& p) { Overwrite(p, QByteArray("\x06\x00", 2)); }, "ends before the level's header"},
+      {"deleted", [](const QString& p) { QFile::remove(p); }, "Cannot open the board file"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Window win({MakeLevel({"Z."})});
+    ASSERT_TRUE(win.created);
+    win.Tap(Qt::Key_Right);  // play goes on from memory...
+    c.spoil(win.dir.filePath("SPRNGZIB.BRD"));
+    win.Tap(Qt::Key_Right);
+    EXPECT_TRUE(win.fatals.isEmpty());
+    win.Tap(Qt::Key_R);  // ...until the level must be read again
+    ASSERT_EQ(win.fatals.size(), 1);
+    EXPECT_TRUE(win.fatals[0].startsWith("Fatal Error #005.\n")) << win.fatals[0].toStdString();
+    EXPECT_TRUE(win.fatals[0].contains(c.says)) << win.fatals[0].toStdString();
+    EXPECT_FALSE(QFile::exists(win.dir.filePath("SPRNGZIB.INI")));  // nothing saved after a fatal error
+  }
+}
+
+TEST(WhileRunning, MissingHelpFileIsSaidInWords) {
+  QTemporaryDir dir;
+  HelpViewer help(dir.filePath("SPRNGZIB.HLP"));
+  help.Open(105);
+  EXPECT_TRUE(help.isVisible());
+  EXPECT_TRUE(help.browser()->toPlainText().contains("cannot be found")) << help.browser()->toPlainText().toStdString();
+}
+
+TEST(WhileRunning, MissingSoundIsReportedOnceAndPlayGoesOn) {
+  Window win({MakeLevel({"Z.#"})});
+  ASSERT_TRUE(win.created);
+  win.Find<QAction>("mnuSoundEffects")->trigger();  // cue 10: ZDOOR.WAV, which is not there
+  for (int i = 0; i < 3; ++i) win.Tap(Qt::Key_Left);  // cue 5 three times: ZBELL.WAV, not there either
+  QTest::qWait(100);
+  win.Tap(Qt::Key_Right);
+  EXPECT_EQ(win.Zib(), std::make_pair(1, 2));
+  ASSERT_EQ(win.errors.size(), 2) << win.errors.join(" | ").toStdString();
+  EXPECT_TRUE(win.errors[0].startsWith("Cannot play ZDOOR.WAV")) << win.errors[0].toStdString();
+  EXPECT_TRUE(win.errors[1].startsWith("Cannot play ZBELL.WAV")) << win.errors[1].toStdString();
+}
+
+}  // namespace
+}  // namespace zib::test

@@ -72,7 +72,7 @@ sleep 0.2  # the last events reach the log
 # The test's own streams, each with its sample format; both of its files must have arrived.
 ours=$(awk -v pid="\"$test_pid\"" '
   /^Sink Input #/ { id = $3 }
-  /Sample Specification:/ { format[id] = $3 " " $4 " " $5 }
+  $1 == "Sample" && NF == 5 { format[id] = $3 " " $4 " " $5 }  # pactl: the sample format line
   /application.process.id = / && $3 == pid { mine[id] = 1 }
   END { for (i in mine) print i, format[i] }' "$work/inputs.log" | sort -u)
 echo "streams from the test (id, format):"

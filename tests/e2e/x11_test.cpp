@@ -86,6 +86,7 @@ struct Game {
         .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     if (!ini.empty()) std::ofstream(folder + "/SPRNGZIB.INI", std::ios::binary) << ini;
     std::filesystem::copy_file(SPRUNGZIB, folder + "/sprungzib");
+    std::filesystem::copy_file(HELP_FILE, folder + "/SPRNGZIB.HLP");
     pid = Spawn({folder + "/sprungzib"}, folder);
     window = Shell("timeout 20 xdotool search --sync --all --onlyvisible --pid " + std::to_string(pid) +
                    " --name '^SprungZib$' | head -n 1");
@@ -193,6 +194,14 @@ TEST(RealWindow, KeysAsThePlayerPressesThem) {
   std::this_thread::sleep_for(300ms);
   engine.Key('R');
   EXPECT_EQ(CellsDiffering(game.Shot(), engine.host), 0);
+
+  // F1 opens the help beside the game at its contents, and is not a move.
+  game.Keys("key F1");
+  const std::string help = Shell("timeout 10 xdotool search --sync --onlyvisible --name '^SprungZib Help$' | head -n 1");
+  ASSERT_FALSE(help.empty());
+  game.Keys("windowunmap --sync " + help);  // without a window manager it would cover the game
+  EXPECT_EQ(CellsDiffering(game.Shot(), engine.host), 0);
+  game.Keys("windowfocus --sync " + game.window);
 
   // File > Exit ends the program and writes the settings beside it.
   game.Keys("key alt+f");

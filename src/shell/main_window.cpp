@@ -61,8 +61,19 @@ QString BoxText(std::string_view latin1) {
 
 }  // namespace
 
+namespace {
+QString SoundModulePath(const MainWindow::Options& o) {
+  return o.soundModule.isEmpty()
+             ? QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(SoundModuleFileName)
+             : o.soundModule;
+}
+}  // namespace
+
 MainWindow::MainWindow(Options options)
-    : options_(std::move(options)), board_(options_.boardPath.toStdString()), game_(*this, board_) {
+    : options_(std::move(options)),
+      board_(options_.boardPath.toStdString()),
+      game_(*this, board_),
+      soundPlayer_(SoundModulePath(options_), SoundModuleSetup{options_.programDir, {}}) {
   setObjectName(QStringLiteral("ZIB"));
   setWindowTitle(QStringLiteral("SprungZib"));
   setWindowIcon(ProgramIcon(32));
@@ -95,8 +106,6 @@ MainWindow::MainWindow(Options options)
       if (!ended_) options_.error(QStringLiteral("Cannot play %1: %2").arg(file, reason));
     });
   });
-  if (!options_.programDir.isEmpty()) soundPlayer_.SetFallbackDirectory(options_.programDir);
-  soundPlayer_.HoldPreparation();  // the sounds load once the window has painted
 }
 
 MainWindow::~MainWindow() = default;
@@ -331,7 +340,7 @@ void MainWindow::Command(std::function<void()> command) {
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == client_ && event->type() == QEvent::Paint) {
     client_->removeEventFilter(this);
-    QTimer::singleShot(0, this, [this] { soundPlayer_.ResumePreparation(); });
+    QTimer::singleShot(0, this, [this] { soundPlayer_.Load(); });  // the audio libraries, after the first frame
     return false;
   }
   if (watched == focusButton_ && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) {

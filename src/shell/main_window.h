@@ -13,7 +13,7 @@
 #include "rules/game.h"
 #include "shell/sprite_pixmaps.h"
 #include "sound/cues.h"
-#include "sound/qt_player.h"
+#include "sound/deferred_player.h"
 
 class QAction;
 class QEventLoop;
@@ -37,6 +37,7 @@ class MainWindow : public QMainWindow, public Host {
     QString programDir;                                   // help and settings live here
     QString configDir;  // the settings' home when programDir cannot be written; empty: the user's
     std::optional<bool> programDirWritable;  // tests decide; otherwise it is tried
+    QString soundModule;  // the audio player module; empty: libzibsound.so beside the program
     // Shows a fatal error and ends the program; tests replace it.
     std::function<void(const QString& text)> fatal;
     // Shows an error that the game survives (a sound, a failed save); tests replace it.
@@ -132,7 +133,7 @@ class MainWindow : public QMainWindow, public Host {
   bool inTurn_ = false;
   bool ended_ = false;
   std::deque<std::function<void()>> pending_;
-  QtSoundPlayer soundPlayer_;
+  DeferredSoundPlayer soundPlayer_;
   SoundCues cues_{soundPlayer_};
 
   std::unique_ptr<HelpViewer> help_;

@@ -71,5 +71,19 @@ TEST(WhileRunning, MissingSoundIsReportedOnceAndPlayGoesOn) {
   EXPECT_TRUE(win.errors[1].startsWith("Cannot play ZBELL.WAV")) << win.errors[1].toStdString();
 }
 
+TEST(WhileRunning, MissingSoundModuleMeansSilenceWithOneReportPerFile) {
+  Window win({MakeLevel({"Z.#"})}, true, {}, [](MainWindow::Options& o) { o.soundModule = "/nonexistent/libzibsound.so"; });
+  ASSERT_TRUE(win.created);
+  win.Find<QAction>("mnuSoundEffects")->trigger();
+  win.Tap(Qt::Key_Left);
+  win.Tap(Qt::Key_Left);
+  win.Tap(Qt::Key_Right);
+  EXPECT_EQ(win.Zib(), std::make_pair(1, 2));
+  ASSERT_EQ(win.errors.size(), 2) << win.errors.join(" | ").toStdString();
+  EXPECT_TRUE(win.errors[0].startsWith("Cannot play ZDOOR.WAV: the sound module /nonexistent/libzibsound.so"))
+      << win.errors[0].toStdString();
+  EXPECT_TRUE(win.errors[1].startsWith("Cannot play ZBELL.WAV")) << win.errors[1].toStdString();
+}
+
 }  // namespace
 }  // namespace zib::test

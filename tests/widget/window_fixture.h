@@ -31,6 +31,7 @@ struct Window {
     o.programDir = dir.path() + QLatin1Char('/');
     o.fatal = [this](const QString& text) { fatals << text; };
     o.error = [this](const QString& text) { errors << text; };
+    o.soundModule = QStringLiteral(ZIB_SOUND_MODULE);
     if (configure) configure(o);
     w = std::make_unique<MainWindow>(o);
     created = w->FormCreate();

@@ -144,6 +144,9 @@ void IniText::Write(std::string_view section, std::string_view key, std::string_
   const std::vector<Line> lines = Parse(bytes_);
   const std::string eol = LineEndOf(bytes_);
   const std::string entryText = std::string(key) + "=" + std::string(value);
+  // Ends a last line that has no line end. A carriage return already there is half of one:
+  // another whole line end after it would make it part of that line's value.
+  const auto closeLastLine = [&] { return bytes_.back() == '\r' ? std::string("\n") : eol; };
 
   if (const std::optional<SectionSpan> span = FindSection(lines, section)) {
     if (const Line* entry = FindEntry(lines, *span, key)) {
@@ -157,7 +160,7 @@ void IniText::Write(std::string_view section, std::string_view key, std::string_
       if (lines[i].kind == LineKind::Entry || lines[i].kind == LineKind::Other) after = i;
     const std::size_t at = lines[after].next;
     if (at == bytes_.size() && bytes_.back() != '\n')
-      bytes_ += eol + entryText;  // a file without a final line end stays without one
+      bytes_ += closeLastLine() + entryText;  // a file without a final line end stays without one
     else
       bytes_.insert(at, entryText + eol);
     return;
@@ -165,7 +168,7 @@ void IniText::Write(std::string_view section, std::string_view key, std::string_
 
   std::string added;
   if (!lines.empty()) {
-    if (bytes_.back() != '\n') added += eol;
+    if (bytes_.back() != '\n') added += closeLastLine();
     if (lines.back().kind != LineKind::Blank) added += eol;
   }
   added += "[" + std::string(section) + "]" + eol + entryText + eol;

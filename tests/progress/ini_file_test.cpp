@@ -59,12 +59,18 @@ TEST(IniText, AWriteChangesOnlyItsOwnBytes) {
       {"[GAME]\nA=1\nA=2\n[GAME]\nA=3\n", "GAME", "A", "9", "[GAME]\nA=9\nA=2\n[GAME]\nA=3\n"},
       {"A=1\n[X]\nA=1\n[GAME]\n", "GAME", "A", "2", "A=1\n[X]\nA=1\n[GAME]\nA=2\n"},
       {"[GAME]\nA=1\n; about X\n\n[X]\n", "GAME", "B", "2", "[GAME]\nA=1\nB=2\n; about X\n\n[X]\n"},
+      // A file that ends in half a line end: the other half completes it, not a new one.
+      {"[X]\r\nk=v\r", "GAME", "A", "1", "[X]\r\nk=v\r\n\r\n[GAME]\r\nA=1\r\n"},
+      {"[X]\r\nk=v\r", "X", "B", "2", "[X]\r\nk=v\r\nB=2"},
   };
   for (const Case& c : cases) {
     IniText ini(c.before);
     ini.Write(c.section, c.key, c.value);
     EXPECT_EQ(ini.Bytes(), c.after) << c.before;
     EXPECT_EQ(ini.Read(c.section, c.key), c.value) << c.before;
+    if (c.before.find("k=v") != std::string::npos) {
+      EXPECT_EQ(ini.Read("X", "k"), "v") << c.before;
+    }
   }
 }
 

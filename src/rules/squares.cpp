@@ -70,11 +70,16 @@ TurnOutcome EnterArrow(Game& g, CellCode code, Direction d) {
   return d == rule.refused ? TurnOutcome::Refused : TurnOutcome::Moved;
 }
 
-TurnOutcome EnterHole(Game& g) {
+namespace {
+// The hero leaves his square and falls on the one he was entering.
+TurnOutcome FallIntoTarget(Game& g) {
   DrawSquare(g, g.ZibRow, g.ZibCol);
   ShowZibFalls(g, g.TargetRow, g.TargetCol);
   return TurnOutcome::RestartLevel;
 }
+}  // namespace
+
+TurnOutcome EnterHole(Game& g) { return FallIntoTarget(g); }
 
 namespace {
 TurnOutcome PickUp(Game& g, std::uint8_t& hand) {
@@ -118,10 +123,7 @@ TurnOutcome EnterExit(Game& g) {
 TurnOutcome EnterBridge(Game& g, CellCode code, Direction d) {
   const bool vertical = d < 2;
   const bool along = (code == cell::BridgeNS) == vertical;
-  if (along) return TurnOutcome::Moved;
-  DrawSquare(g, g.ZibRow, g.ZibCol);
-  ShowZibFalls(g, g.TargetRow, g.TargetCol);
-  return TurnOutcome::RestartLevel;
+  return along ? TurnOutcome::Moved : FallIntoTarget(g);
 }
 
 TurnOutcome EnterDetonator(Game& g) {

@@ -51,5 +51,21 @@ TEST(SettingsFile, FailedSaveIsReportedAndTheGameStillCloses) {
   EXPECT_FALSE(win.w->isVisible());
 }
 
+TEST(SettingsFile, DamagedFileStillStartsTheGame) {
+  QByteArray junk;
+  for (int i = 0; i < 4096; ++i) junk.append(static_cast<char>((i * 7919) % 251));
+  junk += "\n[GAME]\nCurLev=zz\nHighLev=0x\n[BOARD]\nLeft=--5\n";
+  Window win({MakeLevel({"Z"}), MakeLevel({"Z"})}, true, [&](const QString& dir) {
+    QFile f(dir + "/SPRNGZIB.INI");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(junk);
+  });
+  ASSERT_TRUE(win.created);
+  EXPECT_EQ(win.w->game().LevelNumber, 1);
+  EXPECT_EQ(win.w->game().HighestLevel, 1);
+  EXPECT_TRUE(win.errors.isEmpty());
+  EXPECT_TRUE(win.fatals.isEmpty());
+}
+
 }  // namespace
 }  // namespace zib::test

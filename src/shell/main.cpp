@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 
 #include "shell/main_window.h"
 #include "shell/startup_probe.h"
@@ -18,6 +19,23 @@ bool DisplayAvailable(int argc, char** argv) {
   return (x && *x) || (w && *w);
 }
 
+QtMessageHandler qtMessages = nullptr;
+
+// Qt ends with abort() when no window system can be opened (a DISPLAY naming a server that is
+// gone, a forwarded display that was closed). Only while the application object is being made,
+// that fatal message becomes a plain one and an ordinary exit.
+void StartupMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (type != QtFatalMsg) {
+    if (qtMessages) qtMessages(type, context, message);
+    return;
+  }
+  const char* x = std::getenv("DISPLAY");
+  std::fprintf(stderr, "SprungZib needs a graphical display, and the one it was given (%s) cannot be opened.\n",
+               x && *x ? x : "see the message above");
+  std::fflush(stderr);
+  std::_Exit(1);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -25,7 +43,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "SprungZib needs a graphical display, and none was found (DISPLAY is not set).\n");
     return 1;
   }
+  qtMessages = qInstallMessageHandler(StartupMessages);
   QApplication app(argc, argv);
+  qInstallMessageHandler(qtMessages);
   QApplication::setApplicationName(QStringLiteral("SprungZib"));
   QApplication::setApplicationDisplayName(QStringLiteral("SprungZib"));
   QGuiApplication::setDesktopFileName(QStringLiteral("io.github.sprungzib.SprungZib"));

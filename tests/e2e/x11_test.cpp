@@ -248,10 +248,24 @@ TEST(RealWindow, MissingBoardFileEndsBeforeAnyWindow) {
 }
 
 TEST(RealWindow, NoDisplayIsReportedNotACrash) {
-  const std::string out = Shell("env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " + std::string(SPRUNGZIB) +
-                              " 2>&1; echo status=$?");
-  EXPECT_NE(out.find("needs a graphical display"), std::string::npos) << out;
-  EXPECT_NE(out.find("status=1"), std::string::npos) << out;
+  int gone = 77;  // a display number with no server behind it
+  while (std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(gone))) ++gone;
+  const struct {
+    const char* name;
+    std::string env;
+    const char* says;
+  } cases[] = {
+      {"no DISPLAY", "-u DISPLAY", "none was found"},
+      {"a DISPLAY with no server", "DISPLAY=:" + std::to_string(gone), "cannot be opened"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string out = Shell("env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " + c.env + " " + std::string(SPRUNGZIB) +
+                                  " 2>&1; echo status=$?");
+    EXPECT_NE(out.find("needs a graphical display"), std::string::npos) << out;
+    EXPECT_NE(out.find(c.says), std::string::npos) << out;
+    EXPECT_NE(out.find("status=1"), std::string::npos) << out;
+  }
 }
 
 }  // namespace

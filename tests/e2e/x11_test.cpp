@@ -197,7 +197,8 @@ TEST(RealWindow, KeysAsThePlayerPressesThem) {
 
   // F1 opens the help beside the game at its contents, and is not a move.
   game.Keys("key F1");
-  const std::string help = Shell("timeout 10 xdotool search --sync --onlyvisible --name '^SprungZib Help$' | head -n 1");
+  const std::string help =
+      Shell("timeout 10 xdotool search --sync --onlyvisible --name '^SprungZib Help$' | head -n 1");
   ASSERT_FALSE(help.empty());
   game.Keys("windowunmap --sync " + help);  // without a window manager it would cover the game
   EXPECT_EQ(CellsDiffering(game.Shot(), engine.host), 0);
@@ -213,7 +214,8 @@ TEST(RealWindow, KeysAsThePlayerPressesThem) {
 
 TEST(RealWindow, SettingsComeBackFromTheFile) {
   const std::string ini = "; kept as it is\r\n[GAME]\r\nHighLev=2\r\nHighPwd=" + LevelPassword(2) +
-                          "\r\nCurLev=2\r\nCurPwd=" + LevelPassword(2) + "\r\nSounds=0\r\n[BOARD]\r\nLeft=100\r\nTop=50\r\n";
+                          "\r\nCurLev=2\r\nCurPwd=" + LevelPassword(2) +
+                          "\r\nSounds=0\r\n[BOARD]\r\nLeft=100\r\nTop=50\r\n";
   const std::vector<StoredLevel> levels = {MakeLevel(kBoard), MakeLevel({"....Z", ".#.#.", "B...C"})};
   Game game(levels, ini);
   ASSERT_FALSE(game.window.empty());

@@ -127,5 +127,20 @@ TEST(Check, NamesEachFaultWithItsSquare) {
   EXPECT_EQ(Tool("check " + file.string()).status, 2);
 }
 
+TEST(Tool, BoardFilesThatCannotBeReadAreRefusedInWords) {
+  TempDir dir;
+  std::filesystem::create_directories(dir.path / "folder.brd");
+  for (const char* name : {"missing.brd", "folder.brd"}) {
+    const std::string file = (dir.path / name).string();
+    for (const std::string& command : {"check " + file, "solve " + file + " 1", "trace " + file + " 1 '>'",
+                                       "decompile " + file + " -o " + (dir.path / "out").string()}) {
+      SCOPED_TRACE(command);
+      const ToolRun run = Tool(command);
+      EXPECT_EQ(run.status, 2) << run.out;
+      EXPECT_NE(run.out.find(name), std::string::npos) << run.out;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace zib::test

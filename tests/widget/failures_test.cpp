@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QTextBrowser>
 
 #include "shell/help_viewer.h"
@@ -30,9 +31,17 @@ TEST(WhileRunning, BoardFileDamagedOrGoneEndsTheGameAtTheNextLoad) {
     std::function<void(const QString&)> spoil;
     const char* says;
   } cases[] = {
-      {"replaced by a damaged level", [&](const QString& p) { Overwrite(p, damagedLevel); }, "Level 1 is damaged: ViewRow 9"},
-      {"cut short", [](const QString& p) { Overwrite(p, QByteArray("\x06\x00", 2)); }, "ends before the level's header"},
+      {"replaced by a damaged level", [&](const QString& p) { Overwrite(p, damagedLevel); },
+       "Level 1 is damaged: ViewRow 9"},
+      {"cut short", [](const QString& p) { Overwrite(p, QByteArray("\x06\x00", 2)); },
+       "ends before the level's header"},
       {"deleted", [](const QString& p) { QFile::remove(p); }, "Cannot open the board file"},
+      {"replaced by a folder",
+       [](const QString& p) {
+         QFile::remove(p);
+         QDir().mkdir(p);
+       },
+       "Cannot read the board file"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -61,7 +70,7 @@ TEST(WhileRunning, MissingHelpFileIsSaidInWords) {
 TEST(WhileRunning, MissingSoundIsReportedOnceAndPlayGoesOn) {
   Window win({MakeLevel({"Z.#"})});
   ASSERT_TRUE(win.created);
-  win.Find<QAction>("mnuSoundEffects")->trigger();  // cue 10: ZDOOR.WAV, which is not there
+  win.Find<QAction>("mnuSoundEffects")->trigger();    // cue 10: ZDOOR.WAV, which is not there
   for (int i = 0; i < 3; ++i) win.Tap(Qt::Key_Left);  // cue 5 three times: ZBELL.WAV, not there either
   QTest::qWait(100);
   win.Tap(Qt::Key_Right);
@@ -72,7 +81,8 @@ TEST(WhileRunning, MissingSoundIsReportedOnceAndPlayGoesOn) {
 }
 
 TEST(WhileRunning, MissingSoundModuleMeansSilenceWithOneReportPerFile) {
-  Window win({MakeLevel({"Z.#"})}, true, {}, [](MainWindow::Options& o) { o.soundModule = "/nonexistent/libzibsound.so"; });
+  Window win({MakeLevel({"Z.#"})}, true, {},
+             [](MainWindow::Options& o) { o.soundModule = "/nonexistent/libzibsound.so"; });
   ASSERT_TRUE(win.created);
   win.Find<QAction>("mnuSoundEffects")->trigger();
   win.Tap(Qt::Key_Left);

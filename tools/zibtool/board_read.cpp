@@ -2,19 +2,25 @@
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
+#include <optional>
+#include <string>
+#include <system_error>
 
 #include "level/board_file.h"
 #include "level/errors.h"
+#include "progress/ini_file.h"
 
 namespace zib {
 
 std::vector<std::uint8_t> ReadWholeFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw BoardError("cannot open " + path);
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) throw BoardError("cannot read " + path);
-  return bytes;
+  std::optional<std::string> bytes;
+  try {
+    bytes = ReadFileBytes(path);
+  } catch (const std::system_error& e) {
+    throw BoardError("cannot read " + path + ": " + e.code().message());
+  }
+  if (!bytes) throw BoardError("cannot open " + path);
+  return {bytes->begin(), bytes->end()};
 }
 
 FileContents ReadFileContents(std::span<const std::uint8_t> bytes) {

@@ -4,13 +4,14 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <fstream>
 #include <map>
 #include <optional>
 #include <sstream>
+#include <system_error>
 
 #include "level/board_file.h"
 #include "level/destinations.h"
+#include "progress/ini_file.h"
 
 namespace zib {
 namespace {
@@ -500,14 +501,16 @@ CompiledLevels CompileLevelDir(const std::filesystem::path& dir) {
     out.errors.push_back(dir.string() + ": " + std::to_string(files.size()) + " levels; at most 98 fit");
   for (const auto& path : files) {
     const std::string name = path.string();
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-      out.errors.push_back(name + ": cannot open the file");
-      continue;
-    }
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-      out.errors.push_back(name + ": cannot read the file");
+    std::string text;
+    try {
+      std::optional<std::string> bytes = ReadFileBytes(path);
+      if (!bytes) {
+        out.errors.push_back(name + ": cannot open the file");
+        continue;
+      }
+      text = std::move(*bytes);
+    } catch (const std::system_error& e) {
+      out.errors.push_back(name + ": cannot read the file: " + e.code().message());
       continue;
     }
     try {

@@ -22,11 +22,11 @@ HelpViewer::HelpViewer(QString path) : path_(std::move(path)), browser_(new QTex
 
 void HelpViewer::Open(int context) {
   if (!loaded_) {
-    if (QFileInfo::exists(path_)) {
+    if (const QFileInfo file(path_); file.isFile() && file.isReadable()) {
       browser_->setSource(QUrl::fromLocalFile(path_), QTextDocument::HtmlResource);
       loaded_ = true;
     } else {
-      browser_->setHtml(QStringLiteral("<h2>No help available</h2><p>The help file <b>%1</b> cannot be found. "
+      browser_->setHtml(QStringLiteral("<h2>No help available</h2><p>The help file <b>%1</b> cannot be found or read. "
                                        "It belongs in the folder of the program.</p>")
                             .arg(path_.toHtmlEscaped()));
     }

@@ -61,10 +61,15 @@ TEST(WhileRunning, BoardFileDamagedOrGoneEndsTheGameAtTheNextLoad) {
 
 TEST(WhileRunning, MissingHelpFileIsSaidInWords) {
   QTemporaryDir dir;
-  HelpViewer help(dir.filePath("SPRNGZIB.HLP"));
-  help.Open(105);
-  EXPECT_TRUE(help.isVisible());
-  EXPECT_TRUE(help.browser()->toPlainText().contains("cannot be found")) << help.browser()->toPlainText().toStdString();
+  QDir(dir.path()).mkdir("folder.HLP");
+  for (const char* name : {"SPRNGZIB.HLP", "folder.HLP"}) {
+    SCOPED_TRACE(name);
+    HelpViewer help(dir.filePath(name));
+    help.Open(105);
+    EXPECT_TRUE(help.isVisible());
+    EXPECT_TRUE(help.browser()->toPlainText().contains("cannot be found"))
+        << help.browser()->toPlainText().toStdString();
+  }
 }
 
 TEST(WhileRunning, MissingSoundIsReportedOnceAndPlayGoesOn) {

@@ -127,7 +127,7 @@ TEST(Check, NamesEachFaultWithItsSquare) {
   EXPECT_EQ(Tool("check " + file.string()).status, 2);
 }
 
-TEST(Tool, BoardFilesThatCannotBeReadAreRefusedInWords) {
+TEST(Tool, BoardFilesThatCannotBeReadOrWrittenAreRefusedInWords) {
   TempDir dir;
   std::filesystem::create_directories(dir.path / "folder.brd");
   for (const char* name : {"missing.brd", "folder.brd"}) {
@@ -140,6 +140,11 @@ TEST(Tool, BoardFilesThatCannotBeReadAreRefusedInWords) {
       EXPECT_NE(run.out.find(name), std::string::npos) << run.out;
     }
   }
+  // Nor can a board file be written over a folder; nothing is left behind.
+  const ToolRun build = Tool("build " + kLevelsDir + " -o " + (dir.path / "folder.brd").string());
+  EXPECT_EQ(build.status, 2) << build.out;
+  EXPECT_NE(build.out.find("cannot write"), std::string::npos) << build.out;
+  EXPECT_FALSE(std::filesystem::exists(dir.path / "folder.brd.tmp"));
 }
 
 }  // namespace

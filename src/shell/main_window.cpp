@@ -96,6 +96,7 @@ MainWindow::MainWindow(Options options)
     WaitTimerTick(game_);
     if (game_.WaitTicks == 0 && waitLoop_) waitLoop_->quit();
   });
+  releaseTimer_.setObjectName(QStringLiteral("ReleaseTimer"));
   releaseTimer_.setSingleShot(true);
   releaseTimer_.setInterval(25);
   connect(&releaseTimer_, &QTimer::timeout, this, [this] { FlushRelease(); });

@@ -119,10 +119,10 @@ class MainWindow : public QMainWindow, public Host {
   void FlushRelease();
 
   std::filesystem::path settingsLoad_, settingsSave_;
-  QTimer timer1_;
+  QTimer timer1_{this};  // children, so that tests can find them by name
   // An arrow's release waits a moment: X sends each auto-repeat as a release and a press with
   // the same time stamp, and only a release that no such press follows ends the key.
-  QTimer releaseTimer_;
+  QTimer releaseTimer_{this};
   struct {
     bool active = false;
     int qtKey = 0;

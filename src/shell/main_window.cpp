@@ -7,8 +7,8 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QKeyEvent>
-#include <QLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -17,10 +17,10 @@
 
 #include "display/view.h"
 #include "level/errors.h"
-#include "shell/about_box.h"
-#include "shell/help_viewer.h"
 #include "progress/goto_level.h"
 #include "progress/settings.h"
+#include "shell/about_box.h"
+#include "shell/help_viewer.h"
 #include "shell/key_routing.h"
 #include "shell/level_dialogs.h"
 #include "shell/tile_grid.h"
@@ -82,7 +82,8 @@ MainWindow::MainWindow(Options options)
   setFont(ArialPx(17));
   if (!options_.fatal) {
     options_.fatal = [this](const QString& text) {
-      QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), text, QMessageBox::Ok, isVisible() ? this : nullptr);
+      QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), text, QMessageBox::Ok,
+                      isVisible() ? this : nullptr);
       box.exec();
       std::exit(1);
     };
@@ -125,6 +126,7 @@ bool MainWindow::FormCreate() {
     LoadLevel(game_);
     RefreshView(game_);
   });
+  playing_ = started;
   return started;
 }
 
@@ -132,7 +134,8 @@ bool MainWindow::FormCreate() {
 // and making them would only delay the first picture of the game.
 GoToDialog& MainWindow::GoToDialogBox() {
   if (!pswdGet_)
-    pswdGet_ = std::make_unique<GoToDialog>(this, [this] { return std::pair<int, int>(game_.HighestLevel, game_.LevelCount); });
+    pswdGet_ = std::make_unique<GoToDialog>(
+        this, [this] { return std::pair<int, int>(game_.HighestLevel, game_.LevelCount); });
   return *pswdGet_;
 }
 
@@ -161,8 +164,8 @@ bool MainWindow::SaveSettings() {
   try {
     std::error_code ec;
     std::filesystem::create_directories(settingsSave_.parent_path(), ec);  // a first save to the user's folder
-    zib::SaveSettings(settingsSave_, game_.HighestLevel, game_.LevelNumber,
-                      static_cast<std::uint8_t>(cues_.Option()), x(), y());
+    zib::SaveSettings(settingsSave_, game_.HighestLevel, game_.LevelNumber, static_cast<std::uint8_t>(cues_.Option()),
+                      x(), y());
     return true;
   } catch (const std::exception& e) {
     options_.error(QString::fromStdString(e.what()));
@@ -193,7 +196,8 @@ void MainWindow::BuildMenus() {
     };
   };
   mnuBeeps_ = add(options, "mnuBeeps", QStringLiteral("&Beeps"), sound(SoundOption::Beeps));
-  mnuSoundEffects_ = add(options, "mnuSoundEffects", QStringLiteral("Sound &Effects"), sound(SoundOption::SoundEffects));
+  mnuSoundEffects_ =
+      add(options, "mnuSoundEffects", QStringLiteral("Sound &Effects"), sound(SoundOption::SoundEffects));
   mnuComedicSounds_ =
       add(options, "mnuComedicSounds", QStringLiteral("&Comedic Sounds"), sound(SoundOption::ComedicSounds));
   for (QAction* a : {mnuBeeps_, mnuSoundEffects_, mnuComedicSounds_}) a->setCheckable(true);
@@ -201,7 +205,8 @@ void MainWindow::BuildMenus() {
 
   QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
   help->setObjectName(QStringLiteral("mnuHelp"));
-  QAction* contents = add(help, "mnuContents", QStringLiteral("&Contents"), [this] { Command([this] { OpenHelp(101); }); });
+  QAction* contents =
+      add(help, "mnuContents", QStringLiteral("&Contents"), [this] { Command([this] { OpenHelp(101); }); });
   contents->setShortcut(QKeySequence(Qt::Key_F1));
   contents->setShortcutContext(Qt::ApplicationShortcut);
   add(help, "mnuHowTo", QStringLiteral("&How To Play"), [this] { Command([this] { OpenHelp(105); }); });
@@ -309,6 +314,9 @@ bool MainWindow::Guarded(const std::function<void()>& step) {
   } catch (const FatalError& e) {
     Fatal(QString::fromStdString(e.code()));
   } catch (const BoardError& e) {
+    // The board file failed a running game. Loads are all or nothing, so the progress held is
+    // sound: keep it, so that a mended board file lets the player go on from there.
+    if (playing_) SaveSettings();
     Fatal(QStringLiteral("005.\r") + QString::fromStdString(e.what()));
   } catch (const std::exception& e) {
     Fatal(QStringLiteral("006.\r") + QString::fromStdString(e.what()));

@@ -34,10 +34,10 @@ class MainWindow : public QMainWindow, public Host {
  public:
   struct Options {
     QString boardPath = QStringLiteral("SPRNGZIB.BRD");  // bare name: the working directory
-    QString programDir;                                   // help and settings live here
-    QString configDir;  // the settings' home when programDir cannot be written; empty: the user's
+    QString programDir;                                  // help and settings live here
+    QString configDir;                       // the settings' home when programDir cannot be written; empty: the user's
     std::optional<bool> programDirWritable;  // tests decide; otherwise it is tried
-    QString soundModule;  // the audio player module; empty: libzibsound.so beside the program
+    QString soundModule;                     // the audio player module; empty: libzibsound.so beside the program
     // Shows a fatal error and ends the program; tests replace it.
     std::function<void(const QString& text)> fatal;
     // Shows an error that the game survives (a sound, a failed save); tests replace it.
@@ -132,6 +132,7 @@ class MainWindow : public QMainWindow, public Host {
   QEventLoop* waitLoop_ = nullptr;
   bool inTurn_ = false;
   bool ended_ = false;
+  bool playing_ = false;  // start-up succeeded
   std::deque<std::function<void()>> pending_;
   DeferredSoundPlayer soundPlayer_;
   SoundCues cues_{soundPlayer_};

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QTextBrowser>
 
+#include "progress/settings.h"
 #include "shell/help_viewer.h"
 #include "window_fixture.h"
 
@@ -20,10 +21,12 @@ void Overwrite(const QString& path, const QByteArray& bytes) {
 
 TEST(WhileRunning, BoardFileDamagedOrGoneEndsTheGameAtTheNextLoad) {
   const QByteArray damagedLevel = [] {
+    StoredLevel good = MakeLevel({"Z"});
+    good.record.LevelNumber = 1;
     StoredLevel bad = MakeLevel({"Z"});
-    bad.record.LevelNumber = 1;
+    bad.record.LevelNumber = 2;
     bad.record.ViewRow = 9;
-    const auto bytes = WriteBoardFile({bad});
+    const auto bytes = WriteBoardFile({good, bad});
     return QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
   }();
   const struct {
@@ -32,9 +35,9 @@ TEST(WhileRunning, BoardFileDamagedOrGoneEndsTheGameAtTheNextLoad) {
     const char* says;
   } cases[] = {
       {"replaced by a damaged level", [&](const QString& p) { Overwrite(p, damagedLevel); },
-       "Level 1 is damaged: ViewRow 9"},
+       "Level 2 is damaged: ViewRow 9"},
       {"cut short", [](const QString& p) { Overwrite(p, QByteArray("\x06\x00", 2)); },
-       "ends before the level's header"},
+       "ends inside its table of levels"},
       {"deleted", [](const QString& p) { QFile::remove(p); }, "Cannot open the board file"},
       {"replaced by a folder",
        [](const QString& p) {
@@ -45,8 +48,10 @@ TEST(WhileRunning, BoardFileDamagedOrGoneEndsTheGameAtTheNextLoad) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    Window win({MakeLevel({"Z."})});
+    Window win({MakeLevel({"Z."}), MakeLevel({"Z."}), MakeLevel({"Z."})});
     ASSERT_TRUE(win.created);
+    win.w->game().HighestLevel = 3;  // as if the player had got there
+    win.w->game().LevelNumber = 2;
     win.Tap(Qt::Key_Right);  // play goes on from memory...
     c.spoil(win.dir.filePath("SPRNGZIB.BRD"));
     win.Tap(Qt::Key_Right);
@@ -55,7 +60,10 @@ TEST(WhileRunning, BoardFileDamagedOrGoneEndsTheGameAtTheNextLoad) {
     ASSERT_EQ(win.fatals.size(), 1);
     EXPECT_TRUE(win.fatals[0].startsWith("Fatal Error #005.\n")) << win.fatals[0].toStdString();
     EXPECT_TRUE(win.fatals[0].contains(c.says)) << win.fatals[0].toStdString();
-    EXPECT_FALSE(QFile::exists(win.dir.filePath("SPRNGZIB.INI")));  // nothing saved after a fatal error
+    // The progress is kept for when the board file is mended.
+    const Settings saved = LoadSettings(win.dir.filePath("SPRNGZIB.INI").toStdString(), 3);
+    EXPECT_EQ(saved.LevelNumber, 2);
+    EXPECT_EQ(saved.HighestLevel, 3);
   }
 }
 

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QElapsedTimer>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,12 +15,12 @@
 #include <QTest>
 #include <QTimer>
 
-#include "window_fixture.h"
 #include "progress/password.h"
 #include "shell/about_box.h"
 #include "shell/key_routing.h"
 #include "shell/main_window.h"
 #include "shell/tile_grid.h"
+#include "window_fixture.h"
 
 namespace zib::test {
 namespace {
@@ -36,11 +36,11 @@ TEST(Layout, EveryPieceAtItsPlace) {
     const char* name;
     QRect rect;
   } expected[] = {
-      {"Panel1", {10, 10, 123, 369}},   {"TLCorn", {143, 10, 12, 12}},  {"THoriz", {155, 10, 345, 12}},
-      {"TRCorn", {500, 10, 12, 12}},    {"LVert", {143, 22, 12, 345}},  {"RVert", {500, 22, 12, 345}},
-      {"BLCorn", {143, 367, 12, 12}},   {"BHoriz", {155, 367, 345, 12}}, {"BRCorn", {500, 367, 12, 12}},
-      {"TileGrid", {155, 22, 345, 345}}, {"SWMODE", {20, 74, 100, 40}},  {"LEVEL", {40, 202, 60, 40}},
-      {"Button1", {20, 322, 100, 40}},  {"Label1", {20, 34, 100, 20}},  {"Label2", {20, 178, 100, 20}},
+      {"Panel1", {10, 10, 123, 369}},    {"TLCorn", {143, 10, 12, 12}},   {"THoriz", {155, 10, 345, 12}},
+      {"TRCorn", {500, 10, 12, 12}},     {"LVert", {143, 22, 12, 345}},   {"RVert", {500, 22, 12, 345}},
+      {"BLCorn", {143, 367, 12, 12}},    {"BHoriz", {155, 367, 345, 12}}, {"BRCorn", {500, 367, 12, 12}},
+      {"TileGrid", {155, 22, 345, 345}}, {"SWMODE", {20, 74, 100, 40}},   {"LEVEL", {40, 202, 60, 40}},
+      {"Button1", {20, 322, 100, 40}},   {"Label1", {20, 34, 100, 20}},   {"Label2", {20, 178, 100, 20}},
   };
   for (const auto& e : expected) {
     const QWidget* w = win.Find<QWidget>(e.name);
@@ -58,11 +58,11 @@ TEST(Layout, ColoursAndPicturesAsPainted) {
   Window win({MakeLevel({"Z#", ".O"})});
   win.w->show();
   const QImage img = win.w->centralWidget()->grab().toImage();
-  EXPECT_EQ(img.pixelColor(5, 5), QColor(128, 64, 64));      // the ground
+  EXPECT_EQ(img.pixelColor(5, 5), QColor(128, 64, 64));  // the ground
   EXPECT_EQ(img.pixelColor(515, 200), QColor(128, 64, 64));
-  EXPECT_EQ(img.pixelColor(300, 11), QColor(255, 255, 255));  // top edge, outside in: white,
-  EXPECT_EQ(img.pixelColor(300, 15), QColor(128, 0, 0));      // dark red,
-  EXPECT_EQ(img.pixelColor(300, 21), QColor(128, 128, 128));  // grey
+  EXPECT_EQ(img.pixelColor(300, 11), QColor(255, 255, 255));   // top edge, outside in: white,
+  EXPECT_EQ(img.pixelColor(300, 15), QColor(128, 0, 0));       // dark red,
+  EXPECT_EQ(img.pixelColor(300, 21), QColor(128, 128, 128));   // grey
   EXPECT_EQ(img.pixelColor(300, 368), QColor(255, 255, 255));  // bottom edge, inside out
   EXPECT_EQ(img.pixelColor(300, 373), QColor(128, 0, 0));
   EXPECT_EQ(img.pixelColor(300, 378), QColor(128, 128, 128));
@@ -87,7 +87,9 @@ TEST(Layout, DamagedLevelIsFatalWithItsReason) {
   Window win({bad});
   EXPECT_FALSE(win.created);
   ASSERT_EQ(win.fatals.size(), 1);
-  EXPECT_TRUE(win.fatals[0].startsWith("Fatal Error #005.\nLevel 1 is damaged at square (2, 2)")) << win.fatals[0].toStdString();
+  EXPECT_TRUE(win.fatals[0].startsWith("Fatal Error #005.\nLevel 1 is damaged at square (2, 2)"))
+      << win.fatals[0].toStdString();
+  EXPECT_FALSE(QFile::exists(win.dir.filePath("SPRNGZIB.INI")));  // nothing had been played
 }
 
 TEST(Menus, CaptionsChecksAndShortcut) {
@@ -112,7 +114,8 @@ TEST(Menus, CaptionsChecksAndShortcut) {
   EXPECT_FALSE(win.Find<QAction>("mnuBeeps")->isChecked());
   win.Find<QAction>("mnuComedicSounds")->trigger();
   EXPECT_EQ(win.w->soundOption(), SoundOption::None);
-  for (const char* n : {"mnuBeeps", "mnuSoundEffects", "mnuComedicSounds"}) EXPECT_FALSE(win.Find<QAction>(n)->isChecked());
+  for (const char* n : {"mnuBeeps", "mnuSoundEffects", "mnuComedicSounds"})
+    EXPECT_FALSE(win.Find<QAction>(n)->isChecked());
 }
 
 TEST(Keys, RoutingTable) {

@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <cstdlib>
-
 #include <string>
 #include <system_error>
 
@@ -55,7 +54,8 @@ Settings LoadSettings(const std::filesystem::path& file, std::uint8_t levelCount
   IniText ini;
   try {
     ini = IniText(ReadFileBytes(file).value_or(""));
-  } catch (const std::system_error&) {
+  } catch (const std::system_error& e) {
+    s.unreadable = e.code().message();
   }
   s.HighestLevel = CheckedLevel(ini, "HighLev", "HighPwd", levelCount);
   s.LevelNumber = CheckedLevel(ini, "CurLev", "CurPwd", levelCount);
@@ -99,7 +99,8 @@ SettingsLocation ChooseSettingsLocation(const std::filesystem::path& programDir,
 }
 
 std::filesystem::path UserConfigDirectory() {
-  if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg == '/') return std::filesystem::path(xdg) / "sprungzib";
+  if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg == '/')
+    return std::filesystem::path(xdg) / "sprungzib";
   const char* home = std::getenv("HOME");
   return std::filesystem::path(home && *home ? home : "/tmp") / ".config" / "sprungzib";
 }

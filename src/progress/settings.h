@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
 
 #include "progress/ini_file.h"  // SettingsWriteError
 
@@ -21,6 +22,8 @@ struct Settings {
   std::uint8_t Sounds = 1;
   std::optional<std::int16_t> Left;  // the window keeps its place when absent
   std::optional<std::int16_t> Top;
+  // Why a settings file that is there could not be read (every value is then a default).
+  std::string unreadable;
 };
 
 // The directory of the running program's executable, whatever the working directory is.

@@ -158,6 +158,13 @@ void MainWindow::LoadSettings() {
   cues_.SetOption(SoundOptionFromNumber(s.Sounds));
   ShowSoundChecks();
   move(s.Left ? *s.Left : x(), s.Top ? *s.Top : y());
+  if (!s.unreadable.empty()) {
+    // Said once the window is up; the save at the end will not write over that file either.
+    const QString text = QStringLiteral("Cannot read the settings file %1 (%2). The game starts at level 1.")
+                             .arg(QFileInfo(QString::fromStdString(settingsLoad_.string())).absoluteFilePath(),
+                                  QString::fromStdString(s.unreadable));
+    QTimer::singleShot(0, this, [this, text] { Command([this, text] { options_.error(text); }); });
+  }
 }
 
 bool MainWindow::SaveSettings() {

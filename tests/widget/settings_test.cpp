@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <filesystem>
 #include <fstream>
 
@@ -42,13 +43,20 @@ TEST(SettingsFile, ReadOnlyProgramFolderKeepsProgressInTheUsersFolder) {
   EXPECT_EQ(again.w->game().LevelNumber, 3);
 }
 
-TEST(SettingsFile, FailedSaveIsReportedAndTheGameStillCloses) {
+TEST(SettingsFile, UnreadableFileIsSaidAtStartAndNotWrittenOver) {
+  // A folder in its place: as root, the one file that cannot be read.
   Window win({MakeLevel({"Z"})}, true, [](const QString& dir) { QDir(dir).mkdir("SPRNGZIB.INI"); });
   ASSERT_TRUE(win.created);
   win.w->show();
-  EXPECT_TRUE(win.w->close());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !win.errors.isEmpty(); }, 2000));
+  EXPECT_EQ(win.errors, QStringList{"Cannot read the settings file " + win.dir.filePath("SPRNGZIB.INI") +
+                                    " (Is a directory). The game starts at level 1."});
+  EXPECT_EQ(win.w->game().LevelNumber, 1);
+  win.errors.clear();
+  EXPECT_TRUE(win.w->close());  // the failed save is said, and the game still closes
   EXPECT_EQ(win.errors, QStringList{"Unable to write to " + win.dir.filePath("SPRNGZIB.INI")});
   EXPECT_FALSE(win.w->isVisible());
+  EXPECT_TRUE(QFileInfo(win.dir.filePath("SPRNGZIB.INI")).isDir());
 }
 
 TEST(SettingsFile, DamagedFileStillStartsTheGame) {

@@ -1,6 +1,7 @@
 // The shipped levels: the built board file matches the texts, every level is well-formed, every
 // stored solution completes its level in the engine, and text and file convert both ways unchanged.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -140,11 +141,22 @@ TEST(Tool, BoardFilesThatCannotBeReadOrWrittenAreRefusedInWords) {
       EXPECT_NE(run.out.find(name), std::string::npos) << run.out;
     }
   }
-  // Nor can a board file be written over a folder; nothing is left behind.
-  const ToolRun build = Tool("build " + kLevelsDir + " -o " + (dir.path / "folder.brd").string());
-  EXPECT_EQ(build.status, 2) << build.out;
-  EXPECT_NE(build.out.find("cannot write"), std::string::npos) << build.out;
-  EXPECT_FALSE(std::filesystem::exists(dir.path / "folder.brd.tmp"));
+  // Nor is a board file written in place of a folder or a pipe; nothing is left behind.
+  ASSERT_EQ(::mkfifo((dir.path / "pipe.brd").c_str(), 0600), 0);
+  for (const char* name : {"folder.brd", "pipe.brd"}) {
+    const ToolRun build = Tool("build " + kLevelsDir + " -o " + (dir.path / name).string());
+    EXPECT_EQ(build.status, 2) << build.out;
+    EXPECT_NE(build.out.find("cannot write"), std::string::npos) << build.out;
+    EXPECT_FALSE(std::filesystem::exists(dir.path / (std::string(name) + ".tmp")));
+  }
+  EXPECT_TRUE(std::filesystem::is_fifo(dir.path / "pipe.brd"));
+  // Written through a link, the link stays and the file it names gets the board.
+  std::filesystem::copy_file(kBoardFile, dir.path / "real.brd");
+  std::filesystem::create_symlink(dir.path / "real.brd", dir.path / "link.brd");
+  std::ofstream(dir.path / "real.brd", std::ios::trunc) << "old";
+  EXPECT_EQ(Tool("build " + kLevelsDir + " -o " + (dir.path / "link.brd").string()).status, 0);
+  EXPECT_TRUE(std::filesystem::is_symlink(dir.path / "link.brd"));
+  EXPECT_EQ(ReadWholeFile((dir.path / "real.brd").string()), ReadWholeFile(kBoardFile));
 }
 
 }  // namespace

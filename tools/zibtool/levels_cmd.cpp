@@ -29,7 +29,13 @@ bool OneInOneOut(const std::vector<std::string>& args, std::string& in, std::str
   return true;
 }
 
-bool WriteBytes(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
+bool WriteBytes(const std::filesystem::path& requested, const std::vector<std::uint8_t>& bytes) {
+  std::filesystem::path path = requested;
+  std::error_code ec;
+  if (std::filesystem::exists(std::filesystem::symlink_status(requested, ec))) {
+    path = std::filesystem::canonical(requested, ec);                     // a link keeps pointing at the new file
+    if (ec || !std::filesystem::is_regular_file(path, ec)) return false;  // never put a file in place of a device
+  }
   // Written beside the target and renamed, so a game never reads half a file.
   const auto tmp = std::filesystem::path(path.string() + ".tmp");
   {
@@ -42,7 +48,6 @@ bool WriteBytes(const std::filesystem::path& path, const std::vector<std::uint8_
       return false;
     }
   }
-  std::error_code ec;
   std::filesystem::rename(tmp, path, ec);
   if (!ec) return true;
   std::filesystem::remove(tmp, ec);

@@ -39,6 +39,7 @@ GoToRun GoTo(Window& win, const QString& level, const QString& password) {
     auto* edit1 = modal->findChild<QLineEdit*>("Edit1");
     auto* edit2 = modal->findChild<QLineEdit*>("Edit2");
     if (!typed) {
+      if (!modal->isActiveWindow()) return;  // the dialog places the cursor when it is activated
       typed = true;
       run.reached = modal->findChild<QLabel*>("GOT2LEVEL")->text();
       run.startedEmpty = edit1->text().isEmpty() && edit2->text().isEmpty() && QApplication::focusWidget() == edit1;

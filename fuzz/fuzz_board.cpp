@@ -21,6 +21,8 @@
 #include "level/errors.h"
 #include "progress/goto_level.h"
 #include "progress/password.h"
+#include "require.h"
+#include "rules/key_alphabet.h"
 #include "rules/recording_host.h"
 
 namespace {
@@ -30,15 +32,12 @@ using namespace zib;
 constexpr std::size_t kTrailer = 3;
 constexpr std::size_t kMaxKeys = 2000;
 
-[[noreturn]] void Broken(const char* what, const GameState& g) {
-  std::fprintf(stderr, "broken invariant: %s (level %d, hero %d,%d, view %d,%d, size %dx%d)\n", what, g.LevelNumber,
-               g.ZibRow, g.ZibCol, g.ViewRow, g.ViewCol, g.RowCount, g.ColCount);
-  std::abort();
+std::string Describe(const GameState& g) {
+  char text[120];
+  std::snprintf(text, sizeof text, " (level %d, hero %d,%d, view %d,%d, size %dx%d)", g.LevelNumber, g.ZibRow, g.ZibCol,
+                g.ViewRow, g.ViewCol, g.RowCount, g.ColCount);
+  return text;
 }
-#define REQUIRE(cond, g)           \
-  do {                             \
-    if (!(cond)) Broken(#cond, g); \
-  } while (0)
 
 // Checks every outward call as the window would receive it.
 class CheckingHost : public RecordingHost {
@@ -130,32 +129,17 @@ void Run(const std::uint8_t* data, std::size_t size) {
 
   for (std::size_t i = 0; i < keyCount; ++i) {
     const std::uint8_t k = keys[i];
-    switch (k) {
-      case '^': FormKeyUp(g, key::Up); break;
-      case 'v': FormKeyUp(g, key::Down); break;
-      case '<': FormKeyUp(g, key::Left); break;
-      case '>': FormKeyUp(g, key::Right); break;
-      case '8': FormKeyDown(g, key::Pad8); break;
-      case '2': FormKeyDown(g, key::Pad2); break;
-      case '4': FormKeyDown(g, key::Pad4); break;
-      case '6': FormKeyDown(g, key::Pad6); break;
-      case 'O': FormKeyDown(g, key::O); break;
-      case 'R': FormKeyDown(g, key::R); break;
-      case 'E': FormKeyDown(g, key::Enter); break;
-      case 'S': FormKeyDown(g, key::Space); break;
-      case 'G': {
-        if (++i == keyCount) break;
-        const std::uint8_t level = keys[i];
-        const GoToOutcome out = JudgeGoTo(std::to_string(level), LevelPassword(level), g.HighestLevel, g.LevelCount);
-        ApplyGoTo(g, out);
-        if (out.verdict == GoToVerdict::Go) REQUIRE(host.requested == level, g);
-        break;
-      }
-      default:
-        if (k < 128)
-          FormKeyDown(g, k);
-        else
-          FormKeyUp(g, k - 128);
+    if (k == 'G') {
+      if (++i == keyCount) break;
+      const std::uint8_t level = keys[i];
+      const GoToOutcome out = JudgeGoTo(std::to_string(level), LevelPassword(level), g.HighestLevel, g.LevelCount);
+      ApplyGoTo(g, out);
+      if (out.verdict == GoToVerdict::Go) REQUIRE(host.requested == level, g);
+    } else if (!PlayKey(g, static_cast<char>(k))) {
+      if (k < 128)
+        FormKeyDown(g, k);
+      else
+        FormKeyUp(g, k - 128);
     }
     CheckBetweenTurns(g, host.loaded);
   }

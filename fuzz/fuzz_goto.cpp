@@ -12,20 +12,13 @@
 
 #include "progress/goto_level.h"
 #include "progress/password.h"
+#include "require.h"
 
 namespace {
 
 using namespace zib;
 
-[[noreturn]] void Broken(const char* what, std::string_view entry) {
-  std::fprintf(stderr, "broken invariant: %s (level entry \"%.*s\")\n", what, static_cast<int>(entry.size()),
-               entry.data());
-  std::abort();
-}
-#define REQUIRE(cond)                       \
-  do {                                      \
-    if (!(cond)) Broken(#cond, levelEntry); \
-  } while (0)
+std::string Describe(std::string_view entry) { return " (level entry \"" + std::string(entry) + "\")"; }
 
 // The entry as the dialog reads it, worked out another way: leading spaces, at most one
 // sign, then nothing but digits; the value modulo 256.
@@ -59,26 +52,29 @@ bool WellFormedPassword(const std::string& p) {
 void Judge(std::string_view levelEntry, std::string_view passwordEntry, std::uint8_t highest, std::uint8_t count) {
   const GoToOutcome out = JudgeGoTo(levelEntry, passwordEntry, highest, count);
   const std::optional<std::uint8_t> expected = ExpectedLevel(levelEntry);
-  REQUIRE(ReadLevelEntry(levelEntry) == expected);
-  REQUIRE(out.KeepsDialogOpen() == (out.verdict != GoToVerdict::Go && out.verdict != GoToVerdict::TooFewLevels));
+  REQUIRE(ReadLevelEntry(levelEntry) == expected, levelEntry);
+  REQUIRE(out.KeepsDialogOpen() == (out.verdict != GoToVerdict::Go && out.verdict != GoToVerdict::TooFewLevels),
+          levelEntry);
 
   if (!expected) {
-    REQUIRE(out.verdict == GoToVerdict::InvalidLevel && out.message == InvalidLevelText);
+    REQUIRE(out.verdict == GoToVerdict::InvalidLevel && out.message == InvalidLevelText, levelEntry);
     return;
   }
   const std::uint8_t level = *expected;
-  REQUIRE(out.level == level);
-  REQUIRE(WellFormedPassword(LevelPassword(level)));
+  REQUIRE(out.level == level, levelEntry);
+  REQUIRE(WellFormedPassword(LevelPassword(level)), levelEntry);
   if (level == 0) {
-    REQUIRE(out.verdict == GoToVerdict::LevelZero && out.message == NoLevelZeroText);
+    REQUIRE(out.verdict == GoToVerdict::LevelZero && out.message == NoLevelZeroText, levelEntry);
     return;
   }
   const bool allowed = level <= highest || PasswordFits(passwordEntry, level);
   switch (out.verdict) {
-    case GoToVerdict::Go: REQUIRE(allowed && level <= count && out.message.empty()); break;
-    case GoToVerdict::TooFewLevels: REQUIRE(allowed && level > count && out.message == TooFewLevelsText); break;
-    case GoToVerdict::InvalidPassword: REQUIRE(!allowed && out.message == InvalidPasswordText); break;
-    default: REQUIRE(!"a number was judged as no number");
+    case GoToVerdict::Go: REQUIRE(allowed && level <= count && out.message.empty(), levelEntry); break;
+    case GoToVerdict::TooFewLevels:
+      REQUIRE(allowed && level > count && out.message == TooFewLevelsText, levelEntry);
+      break;
+    case GoToVerdict::InvalidPassword: REQUIRE(!allowed && out.message == InvalidPasswordText, levelEntry); break;
+    default: REQUIRE(!"a number was judged as no number", levelEntry);
   }
 }
 

@@ -16,19 +16,11 @@
 #include "level/board_writer.h"
 #include "level/errors.h"
 #include "level_text.h"
+#include "require.h"
 
 namespace {
 
 using namespace zib;
-
-[[noreturn]] void Broken(const char* what) {
-  std::fprintf(stderr, "broken invariant: %s\n", what);
-  std::abort();
-}
-#define REQUIRE(cond)           \
-  do {                          \
-    if (!(cond)) Broken(#cond); \
-  } while (0)
 
 bool SameLevel(const StoredLevel& a, const StoredLevel& b) {
   return std::memcmp(&a.record, &b.record, sizeof(LevelRecord)) == 0 && a.message == b.message;

@@ -19,19 +19,11 @@
 
 #include "progress/ini_file.h"
 #include "progress/settings.h"
+#include "require.h"
 
 namespace {
 
 using namespace zib;
-
-[[noreturn]] void Broken(const char* what) {
-  std::fprintf(stderr, "broken invariant: %s\n", what);
-  std::abort();
-}
-#define REQUIRE(cond)           \
-  do {                          \
-    if (!(cond)) Broken(#cond); \
-  } while (0)
 
 // The most levels a board file can hold; levels above it must fall back to 1.
 constexpr std::uint8_t kLevelCount = 98;

@@ -7,6 +7,7 @@
 
 #include "display/view.h"
 #include "level/errors.h"
+#include "rules/key_alphabet.h"
 #include "rules/recording_host.h"
 
 namespace zib {
@@ -233,13 +234,7 @@ SolveResult Solve(std::span<const std::uint8_t> boardFile, int level, std::size_
       work = base;
       host.completed = false;
       try {
-        switch (m) {
-          case '^': FormKeyUp(work, key::Up); break;
-          case 'v': FormKeyUp(work, key::Down); break;
-          case '<': FormKeyUp(work, key::Left); break;
-          case '>': FormKeyUp(work, key::Right); break;
-          default: FormKeyDown(work, key::O); break;
-        }
+        PlayKey(work, m);
       } catch (const FatalError&) {
         continue;  // a move the game itself cannot play (into a camera) leads nowhere
       }

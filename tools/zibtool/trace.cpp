@@ -7,6 +7,7 @@
 #include "display/view.h"
 #include "json.h"
 #include "level/errors.h"
+#include "rules/key_alphabet.h"
 #include "rules/recording_host.h"
 #include "zibtool.h"
 
@@ -46,32 +47,13 @@ void PrintLine(char keyChar, const RecordingHost& host, const Game& g, const std
     board += kHex[b >> 4];
     board += kHex[b & 15];
   }
-  line += "], \"state\": {\"level\": " + std::to_string(g.LevelNumber) + ", \"highest\": " +
-          std::to_string(g.HighestLevel) + ", \"zib\": [" + std::to_string(g.ZibRow) + ", " +
-          std::to_string(g.ZibCol) + "], \"view\": [" + std::to_string(g.ViewRow) + ", " +
-          std::to_string(g.ViewCol) + "], \"bomb\": " + std::to_string(g.CarryingBomb) +
-          ", \"switch\": " + std::to_string(g.CarryingSwitch) + ", \"mode\": " + std::to_string(g.SwitchMode) +
-          ", \"walltick\": " + std::to_string(g.WallTick) + ", \"board\": \"" + board + "\"}}\n";
+  line += "], \"state\": {\"level\": " + std::to_string(g.LevelNumber) +
+          ", \"highest\": " + std::to_string(g.HighestLevel) + ", \"zib\": [" + std::to_string(g.ZibRow) + ", " +
+          std::to_string(g.ZibCol) + "], \"view\": [" + std::to_string(g.ViewRow) + ", " + std::to_string(g.ViewCol) +
+          "], \"bomb\": " + std::to_string(g.CarryingBomb) + ", \"switch\": " + std::to_string(g.CarryingSwitch) +
+          ", \"mode\": " + std::to_string(g.SwitchMode) + ", \"walltick\": " + std::to_string(g.WallTick) +
+          ", \"board\": \"" + board + "\"}}\n";
   std::fwrite(line.data(), 1, line.size(), stdout);
-}
-
-// One key of the trace alphabet as the window hands it to the turn driver.
-std::optional<std::pair<bool, int>> KeyFor(char c) {  // (key-up?, code)
-  switch (c) {
-    case '^': return std::pair{true, key::Up};
-    case 'v': return std::pair{true, key::Down};
-    case '<': return std::pair{true, key::Left};
-    case '>': return std::pair{true, key::Right};
-    case '8': return std::pair{false, key::Pad8};
-    case '2': return std::pair{false, key::Pad2};
-    case '4': return std::pair{false, key::Pad4};
-    case '6': return std::pair{false, key::Pad6};
-    case 'O': return std::pair{false, key::O};
-    case 'R': return std::pair{false, key::R};
-    case 'E': return std::pair{false, key::Enter};
-    case 'S': return std::pair{false, key::Space};
-    default: return std::nullopt;
-  }
 }
 
 }  // namespace
@@ -122,8 +104,7 @@ int RunTrace(const std::vector<std::string>& args) {
     RefreshView(g);
   });
   for (std::size_t i = 0; status == 0 && i < keys.size(); ++i) {
-    const auto [up, code] = *KeyFor(keys[i]);
-    status = run(keys[i], [&, up = up, code = code] { up ? FormKeyUp(g, code) : FormKeyDown(g, code); });
+    status = run(keys[i], [&] { PlayKey(g, keys[i]); });
   }
   std::fflush(stdout);
   return status;

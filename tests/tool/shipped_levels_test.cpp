@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "../engine/fixture.h"
@@ -147,9 +148,11 @@ TEST(Tool, BoardFilesThatCannotBeReadOrWrittenAreRefusedInWords) {
     const ToolRun build = Tool("build " + kLevelsDir + " -o " + (dir.path / name).string());
     EXPECT_EQ(build.status, 2) << build.out;
     EXPECT_NE(build.out.find("cannot write"), std::string::npos) << build.out;
-    EXPECT_FALSE(std::filesystem::exists(dir.path / (std::string(name) + ".tmp")));
   }
   EXPECT_TRUE(std::filesystem::is_fifo(dir.path / "pipe.brd"));
+  std::set<std::string> left;
+  for (const auto& e : std::filesystem::directory_iterator(dir.path)) left.insert(e.path().filename().string());
+  EXPECT_EQ(left, (std::set<std::string>{"folder.brd", "pipe.brd"}));  // nothing written beside them
   // Written through a link, the link stays and the file it names gets the board.
   std::filesystem::copy_file(kBoardFile, dir.path / "real.brd");
   std::filesystem::create_symlink(dir.path / "real.brd", dir.path / "link.brd");

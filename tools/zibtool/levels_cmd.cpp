@@ -9,6 +9,7 @@
 #include "level/board_file.h"
 #include "level/errors.h"
 #include "level_text.h"
+#include "progress/ini_file.h"
 #include "zibtool.h"
 
 namespace zib {
@@ -29,29 +30,16 @@ bool OneInOneOut(const std::vector<std::string>& args, std::string& in, std::str
   return true;
 }
 
-bool WriteBytes(const std::filesystem::path& requested, const std::vector<std::uint8_t>& bytes) {
-  std::filesystem::path path = requested;
+bool WriteBytes(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
   std::error_code ec;
-  if (std::filesystem::exists(std::filesystem::symlink_status(requested, ec))) {
-    path = std::filesystem::canonical(requested, ec);                     // a link keeps pointing at the new file
-    if (ec || !std::filesystem::is_regular_file(path, ec)) return false;  // never put a file in place of a device
+  // Never a file in place of a device, a pipe or a folder (a link is followed to its file).
+  if (std::filesystem::exists(path, ec) && !std::filesystem::is_regular_file(path, ec)) return false;
+  try {  // written beside the target and renamed, so a game never reads half a file
+    WriteFileAtomically(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    return true;
+  } catch (const SettingsWriteError&) {
+    return false;
   }
-  // Written beside the target and renamed, so a game never reads half a file.
-  const auto tmp = std::filesystem::path(path.string() + ".tmp");
-  {
-    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    out.close();  // a full disk shows up only when the last buffer is written
-    if (!out) {
-      std::error_code ignored;
-      std::filesystem::remove(tmp, ignored);
-      return false;
-    }
-  }
-  std::filesystem::rename(tmp, path, ec);
-  if (!ec) return true;
-  std::filesystem::remove(tmp, ec);
-  return false;
 }
 
 // The squares of a level by kind, in table order; resting objects count as their object.

@@ -1,29 +1,25 @@
-// Engine speed with a host that only records: moves, full redraws, wall steps, cameras, loads.
+// Engine speed: moves (with and without building their events), full redraws, wall steps,
+// cameras, loads.
 #include <benchmark/benchmark.h>
 
-#include "display/view.h"
+#include "rules/view.h"
 #include "level/board_writer.h"
-#include "rules/recording_host.h"
 #include "rules/rules.h"
 
 namespace zib {
 namespace {
 
-// A host that keeps the cells and drops the events, as a window that only paints would.
+// One level in a board file of its own, started.
 struct Bench {
-  explicit Bench(const StoredLevel& lv) {
+  explicit Bench(const StoredLevel& lv, bool events = true) {
     StoredLevel copy = lv;
     copy.record.LevelNumber = 1;
     board = MemoryBoard(WriteBoardFile({copy}));
-    host.recording = false;
-    CountLevels(g);
-    g.LevelNumber = 1;
-    LoadLevel(g);
-    RefreshView(g);
+    g.recordEvents = events;
+    StartLevel(g, 1, 1);
   }
   MemoryBoard board{{}};
-  RecordingHost host;
-  Game g{host, board};
+  Game g{board};
 };
 
 StoredLevel OpenLevel(int side, std::uint8_t kind) {
@@ -38,9 +34,17 @@ StoredLevel OpenLevel(int side, std::uint8_t kind) {
 void BM_OrdinaryMove(benchmark::State& state) {
   Bench b(OpenLevel(30, 0));
   int k = 0;
-  for (auto _ : state) FormKeyUp(b.g, (k++ & 1) ? key::Left : key::Right);
+  for (auto _ : state) benchmark::DoNotOptimize(ReleaseKey(b.g, (k++ & 1) ? key::Left : key::Right));
 }
 BENCHMARK(BM_OrdinaryMove);
+
+// The solver's way: the rules alone, no script built.
+void BM_OrdinaryMoveNoEvents(benchmark::State& state) {
+  Bench b(OpenLevel(30, 0), false);
+  int k = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(ReleaseKey(b.g, (k++ & 1) ? key::Left : key::Right));
+}
+BENCHMARK(BM_OrdinaryMoveNoEvents);
 
 void BM_FullRedrawTurn(benchmark::State& state) {
   // Kind 2: every turn ends with a wall step and a redraw of all 225 cells.
@@ -48,9 +52,18 @@ void BM_FullRedrawTurn(benchmark::State& state) {
   lv.record.Board[SquareIndex(20, 20)] = 208;
   Bench b(lv);
   int k = 0;
-  for (auto _ : state) FormKeyUp(b.g, (k++ & 1) ? key::Left : key::Right);
+  for (auto _ : state) benchmark::DoNotOptimize(ReleaseKey(b.g, (k++ & 1) ? key::Left : key::Right));
 }
 BENCHMARK(BM_FullRedrawTurn);
+
+void BM_FullRedrawTurnNoEvents(benchmark::State& state) {
+  StoredLevel lv = OpenLevel(30, 2);
+  lv.record.Board[SquareIndex(20, 20)] = 208;
+  Bench b(lv, false);
+  int k = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(ReleaseKey(b.g, (k++ & 1) ? key::Left : key::Right));
+}
+BENCHMARK(BM_FullRedrawTurnNoEvents);
 
 void BM_MovingWallStepCrowded(benchmark::State& state) {
   StoredLevel lv = OpenLevel(30, 2);
@@ -58,7 +71,7 @@ void BM_MovingWallStepCrowded(benchmark::State& state) {
   for (int r = 1; r <= 30; ++r)
     for (int c = 1; c < 30; c += 2) lv.record.Board[SquareIndex(r, c)] = static_cast<CellCode>(208 + 4 * ((r + c) % 4));
   lv.record.Board[SquareIndex(7, 7)] = 0;
-  Bench b(lv);
+  Bench b(lv, false);
   for (auto _ : state) AdvanceMovingWalls(b.g);
 }
 BENCHMARK(BM_MovingWallStepCrowded);
@@ -69,13 +82,13 @@ void BM_CameraTest(benchmark::State& state) {
   lv.record.Board[SquareIndex(1, 7)] = cell::Camera;
   lv.record.Board[SquareIndex(7, 3)] = cell::Wall;
   lv.record.Board[SquareIndex(3, 7)] = cell::Wall;
-  Bench b(lv);
+  Bench b(lv, false);
   for (auto _ : state) benchmark::DoNotOptimize(CameraSees(b.g, 7, 7));
 }
 BENCHMARK(BM_CameraTest);
 
 void BM_LoadLevel(benchmark::State& state) {
-  Bench b(OpenLevel(30, 0));
+  Bench b(OpenLevel(30, 0), false);
   for (auto _ : state) LoadLevel(b.g);
 }
 BENCHMARK(BM_LoadLevel);

@@ -1,5 +1,5 @@
 // Any board file, any level of it, then up to 2000 keys. The engine may refuse the board
-// (BoardError) or stop with a fatal error of the rules; anything else that goes wrong,
+// or stop with a fatal error of the rules; anything else that goes wrong,
 // including a broken invariant checked below, is a fault.
 //
 // Input: BOARD FILE | KEYS | key count (16 bits, little-endian) | level choice.
@@ -14,16 +14,16 @@
 #include <cstring>
 #include <exception>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "display/view.h"
+#include "rules/view.h"
 #include "level/errors.h"
 #include "progress/goto_level.h"
 #include "progress/password.h"
 #include "require.h"
 #include "rules/key_alphabet.h"
-#include "rules/recording_host.h"
 
 namespace {
 
@@ -39,44 +39,50 @@ std::string Describe(const GameState& g) {
   return text;
 }
 
-// Checks every outward call as the window would receive it.
-class CheckingHost : public RecordingHost {
- public:
-  const Game* game = nullptr;
-  LevelRecord loaded{};  // the level as its last load left it
-  int requested = 0;     // the level the last load asked for
-
-  void LevelLoading(int level) override {
-    REQUIRE(level == game->LevelNumber, *game);
-    requested = level;
-    loading_ = true;
-  }
-  // Every load is followed by a full redraw, which starts with the level number.
-  void ShowLevelNumber(std::string_view caption) override {
-    REQUIRE(caption == std::to_string(game->LevelNumber), *game);
-    if (!loading_) return;
-    loading_ = false;
-    REQUIRE(FindFaults(game->Record()).empty(), *game);  // LoadLevel lets only well-formed levels in
-    loaded = game->Record();
-  }
-
-  void ShowCell(int cell, Sprite sprite) override {
-    REQUIRE(cell >= 1 && cell <= ViewSide * ViewSide, *game);
-    REQUIRE(static_cast<int>(sprite) < SpriteCount, *game);
-    RecordingHost::ShowCell(cell, sprite);
-  }
-  void PlayCue(int cue) override { REQUIRE(cue >= 0 && cue <= 11, *game); }
-  void PacedWait(int ticks) override { REQUIRE(ticks > 0 && game->WaitTicks == ticks, *game); }
-  // A stored level number need not match the level's place in the file, and the game
-  // shows the stored one.
-  void ShowPasswordDialog(int level) override { REQUIRE(level == game->LevelNumber, *game); }
-  void ShowInformation(std::string_view text) override {
-    REQUIRE(text.size() < LevelMessageSize || text == ClosingMessage() || text == TooFewLevelsText, *game);
-  }
-
- private:
-  bool loading_ = false;
+// The events of one command as the window would play them. A script that ends in a fatal error
+// or a refused board ends the run, as it ends the game.
+struct Ending : std::exception {
+  std::string what_;
+  explicit Ending(std::string w) : what_(std::move(w)) {}
 };
+
+// Checks a command's script; `loaded` becomes the level as a load in it left it.
+void CheckScript(const Game& g, const Script& script, MemoryBoard& board, LevelRecord& loaded) {
+  bool load = false;
+  for (const Event& e : script) {
+    switch (e.kind) {
+      case Event::Kind::Show:
+        REQUIRE(e.number >= 1 && e.number <= ViewCellCount, g);
+        REQUIRE(static_cast<int>(e.sprite) < SpriteCount, g);
+        break;
+      case Event::Kind::Cue: REQUIRE(e.number >= 0 && e.number <= static_cast<int>(Cue::SwitchMode), g); break;
+      case Event::Kind::Wait: REQUIRE(e.number > 0, g); break;
+      // Every load in one command is of the level the command ends on, and so is every caption.
+      case Event::Kind::Load:
+        REQUIRE(e.number == g.LevelNumber, g);
+        load = true;
+        break;
+      case Event::Kind::Caption: REQUIRE(e.text == std::to_string(g.LevelNumber), g); break;
+      case Event::Kind::Glyph: REQUIRE(e.sprite == Sprite::SWBUTTON || e.sprite == Sprite::SWBUTTOFF, g); break;
+      // A stored level number need not match the level's place in the file, and the game shows the stored one.
+      case Event::Kind::Password: REQUIRE(e.number == g.LevelNumber, g); break;
+      case Event::Kind::Info:
+        REQUIRE(e.text.size() < LevelMessageSize || e.text == ClosingMessage() || e.text == TooFewLevelsText, g);
+        break;
+      case Event::Kind::Fatal:
+        REQUIRE(&e == &script.back(), g);
+        throw Ending("fatal error " + e.text);
+      case Event::Kind::BoardRefused: REQUIRE(&e == &script.back(), g); throw Ending("board refused");
+    }
+  }
+  if (load) {
+    GameState fresh;
+    fresh.LevelNumber = g.LevelNumber;
+    LoadLevel(fresh, board.Read());
+    REQUIRE(FindFaults(fresh.Record()).empty(), g);  // LoadLevel lets only well-formed levels in
+    loaded = fresh.Record();
+  }
+}
 
 // What holds between turns of a loaded level. Called after every key, so it stays out of
 // the coverage feedback and reads the board directly.
@@ -114,34 +120,31 @@ void Run(const std::uint8_t* data, std::size_t size) {
   const std::uint8_t levelChoice = data[body + 2];
 
   MemoryBoard board(std::vector<std::uint8_t>(data, keys));
-  CheckingHost host;
-  host.recording = false;
-  Game g(host, board);
-  host.game = &g;
+  Game g(board);
+  LevelRecord loaded{};
 
   CountLevels(g);
   REQUIRE(g.LevelCount >= 1 && g.LevelCount <= 98, g);
-  g.LevelNumber = static_cast<std::uint8_t>(1 + levelChoice % g.LevelCount);
-  g.HighestLevel = g.LevelNumber;
-  LoadLevel(g);
-  RefreshView(g);
-  CheckBetweenTurns(g, host.loaded);
+  const int first = 1 + levelChoice % g.LevelCount;
+  CheckScript(g, StartLevel(g, first, first), board, loaded);
+  CheckBetweenTurns(g, loaded);
 
   for (std::size_t i = 0; i < keyCount; ++i) {
     const std::uint8_t k = keys[i];
+    Script script;
     if (k == 'G') {
       if (++i == keyCount) break;
       const std::uint8_t level = keys[i];
       const GoToOutcome out = JudgeGoTo(std::to_string(level), LevelPassword(level), g.HighestLevel, g.LevelCount);
-      ApplyGoTo(g, out);
-      if (out.verdict == GoToVerdict::Go) REQUIRE(host.requested == level, g);
-    } else if (!PlayKey(g, static_cast<char>(k))) {
-      if (k < 128)
-        FormKeyDown(g, k);
-      else
-        FormKeyUp(g, k - 128);
+      script = ApplyGoTo(g, out);
+      if (out.verdict == GoToVerdict::Go) REQUIRE(g.LevelNumber == level, g);
+    } else if (std::optional<Script> played = PlayKey(g, static_cast<char>(k))) {
+      script = std::move(*played);
+    } else {
+      script = k < 128 ? PressKey(g, k) : ReleaseKey(g, k - 128);
     }
-    CheckBetweenTurns(g, host.loaded);
+    CheckScript(g, script, board, loaded);
+    CheckBetweenTurns(g, loaded);
   }
 }
 
@@ -158,8 +161,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ++endings["played"];
   } catch (const BoardError&) {
     ++endings["board refused"];
-  } catch (const FatalError& e) {
-    ++endings["fatal error " + e.code()];
+  } catch (const Ending& e) {
+    ++endings[e.what_];
   } catch (const std::exception& e) {
     std::fprintf(stderr, "unexpected exception: %s\n", e.what());
     std::abort();

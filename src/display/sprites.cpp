@@ -20,8 +20,8 @@ struct Picture {
   bool darkens;  // shows DARK on a dark level
 };
 
-// Codes 0 to 19; the ranges above are handled below.
-constexpr std::array<Picture, 20> kLowCodes = {{
+// The base squares; objects, teleporters and moving walls are handled below.
+constexpr std::array<Picture, BlockOffset> kLowCodes = {{
     {Sprite::BLANK, true},       // 0 Floor
     {Sprite::ARROWUP, true},     // 1
     {Sprite::ARROWDOWN, true},   // 2
@@ -48,14 +48,14 @@ constexpr std::array<Picture, 20> kLowCodes = {{
 
 std::optional<Sprite> SpriteFor(CellCode code, bool switchOn, bool dark) {
   Picture p{};
-  if (code < 20) {
+  if (IsBaseSquare(code)) {
     p = kLowCodes[code];
     if (code == cell::SwitchTool && switchOn) p.sprite = Sprite::SWITCHON;
-  } else if (code < 40) {
+  } else if (IsBlock(code)) {
     p = {Sprite::BLOCK, false};
-  } else if (code < 60) {
+  } else if (IsPlankNS(code)) {
     p = {Sprite::BOARDNS, false};
-  } else if (code < 80) {
+  } else if (IsPlankEW(code)) {
     p = {Sprite::BOARDEW, false};
   } else if (IsTeleporter(code)) {
     p = {Sprite::BLANK, true};

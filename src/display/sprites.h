@@ -25,6 +25,9 @@ inline constexpr int SpriteCount = static_cast<int>(Sprite::SWBUTTOFF) + 1;
 
 std::string_view SpriteName(Sprite s);
 
+// Whether SpriteFor has a picture for the code: every code a well-formed level may hold.
+constexpr bool HasPicture(CellCode code) { return code <= cell::TeleporterLast || IsMovingWall(code); }
+
 // The picture of a square, or nothing for a code that has none (a fatal error when drawn).
 std::optional<Sprite> SpriteFor(CellCode code, bool switchOn, bool dark);
 

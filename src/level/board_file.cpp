@@ -123,7 +123,7 @@ void LoadLevel(GameState& g, std::span<const std::uint8_t> file) {
   for (int r = 1; r <= rec.RowCount; ++r)
     for (int c = 1; c <= rec.ColCount; ++c) rec.Board[SquareIndex(r, c)] = file[pos++];
 
-  const bool hasMessage = rec.LevelKind == 1 || rec.LevelKind == 3;
+  const bool hasMessage = HasMessage(rec.LevelKind);
   if (hasMessage && pos + LevelMessageSize > file.size())
     throw BoardError(name + ": the board file ends inside the level's message.");
 

@@ -19,7 +19,7 @@ std::vector<std::uint8_t> WriteBoardFile(const std::vector<StoredLevel>& levels)
     out.insert(out.end(), header, header + LevelHeaderSize);
     for (int r = 1; r <= rec.RowCount; ++r)
       for (int c = 1; c <= rec.ColCount; ++c) out.push_back(rec.Board[SquareIndex(r, c)]);
-    if (rec.LevelKind == 1 || rec.LevelKind == 3) {
+    if (HasMessage(rec.LevelKind)) {
       const std::string& text = levels[i].message;
       const std::size_t n = std::min<std::size_t>(text.size(), LevelMessageSize - 1);
       out.push_back(static_cast<std::uint8_t>(n));

@@ -41,6 +41,18 @@ inline constexpr std::uint8_t BlockOffset = 20;
 inline constexpr std::uint8_t BoardNSOffset = 40;
 inline constexpr std::uint8_t BoardEWOffset = 60;
 
+// A block or plank on a square has the code offset + the code of the square underneath, so the
+// codes 20..79 are objects resting on the base squares 0..19.
+constexpr bool IsBaseSquare(CellCode c) { return c < BlockOffset; }
+constexpr bool RestsOnSquare(CellCode c) { return c >= BlockOffset && c < cell::TeleporterFirst; }
+constexpr bool IsBlock(CellCode c) { return c == cell::Block || (c >= BlockOffset && c < BoardNSOffset); }
+constexpr bool IsPlankNS(CellCode c) { return c == cell::BoardNS || (c >= BoardNSOffset && c < BoardEWOffset); }
+constexpr bool IsPlankEW(CellCode c) {
+  return c == cell::BoardEW || (c >= BoardEWOffset && c < cell::TeleporterFirst);
+}
+// In transit during a wall step: a moving wall's code plus this, until the step settles.
+inline constexpr std::uint8_t TransitOffset = cell::TransitWallFirst - cell::MovingWallFirst;
+
 enum Direction : std::uint8_t { Up = 0, Down = 1, Left = 2, Right = 3 };
 
 constexpr bool IsTeleporter(CellCode c) { return c >= cell::TeleporterFirst && c <= cell::TeleporterLast; }

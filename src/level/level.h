@@ -16,6 +16,26 @@ inline constexpr std::size_t LevelRecordSize = 912;
 inline constexpr std::size_t LevelHeaderSize = 12;
 inline constexpr std::size_t LevelMessageSize = 50;
 
+// What a level's kind adds to its rules.
+namespace level_kind {
+inline constexpr std::uint8_t Plain = 0;
+inline constexpr std::uint8_t Message = 1;
+inline constexpr std::uint8_t MovingWalls = 2;
+inline constexpr std::uint8_t MessageAndMovingWalls = 3;
+inline constexpr std::uint8_t SealingTeleports = 4;
+}  // namespace level_kind
+
+// The player sees the level's message on arriving from the level before.
+constexpr bool HasMessage(std::uint8_t kind) {
+  return kind == level_kind::Message || kind == level_kind::MessageAndMovingWalls;
+}
+// The moving walls step at the end of every turn.
+constexpr bool HasMovingWalls(std::uint8_t kind) {
+  return kind == level_kind::MovingWalls || kind == level_kind::MessageAndMovingWalls;
+}
+// A teleport that lands in view turns rows 2, 4, 6, 8 and 10 into walls.
+constexpr bool SealsRows(std::uint8_t kind) { return kind == level_kind::SealingTeleports; }
+
 // Byte for byte the layout of a stored level: the board file is read straight into it.
 struct LevelRecord {
   std::uint8_t LevelNumber = 0;

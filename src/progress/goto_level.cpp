@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "display/view.h"
+#include "rules/view.h"
 #include "progress/password.h"
 #include "rules/game.h"
 
@@ -41,16 +41,20 @@ GoToOutcome JudgeGoTo(std::string_view levelEntry, std::string_view passwordEntr
   return {GoToVerdict::Go, level, {}};
 }
 
-void ApplyGoTo(Game& game, const GoToOutcome& outcome) {
-  switch (outcome.verdict) {
-    case GoToVerdict::Go:
-      game.LevelNumber = outcome.level;
-      LoadLevel(game);
-      RefreshView(game);
-      break;
-    case GoToVerdict::TooFewLevels: game.host->ShowInformation(outcome.message); break;
-    default: break;  // refusals never close the dialog, so there is nothing to apply
-  }
+Script ApplyGoTo(Game& game, const GoToOutcome& outcome) {
+  return RunCommand(game, [&] {
+    switch (outcome.verdict) {
+      case GoToVerdict::Go:
+        game.LevelNumber = outcome.level;
+        LoadLevel(game);
+        RefreshView(game);
+        break;
+      case GoToVerdict::TooFewLevels:
+        game.Emit({Event::Kind::Info, 0, Sprite::BLANK, std::string(outcome.message)});
+        break;
+      default: break;  // refusals never close the dialog, so there is nothing to apply
+    }
+  });
 }
 
 }  // namespace zib

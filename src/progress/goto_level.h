@@ -6,9 +6,9 @@
 #include <optional>
 #include <string_view>
 
-namespace zib {
+#include "rules/game.h"
 
-struct Game;
+namespace zib {
 
 inline constexpr std::string_view InvalidLevelText = "Invalid Level.  Try Again.";
 inline constexpr std::string_view InvalidPasswordText = "Invalid Password.  Try Again.";
@@ -47,6 +47,6 @@ GoToOutcome JudgeGoTo(std::string_view levelEntry, std::string_view passwordEntr
 
 // After the dialog closed with OK: loads and shows the level for Go, shows the information
 // box for TooFewLevels. No cue, no password dialog, no level message; HighestLevel stays.
-void ApplyGoTo(Game& game, const GoToOutcome& outcome);
+Script ApplyGoTo(Game& game, const GoToOutcome& outcome);
 
 }  // namespace zib

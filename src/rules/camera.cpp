@@ -5,18 +5,19 @@
 namespace zib {
 namespace {
 
+// Bombs, switch tools, walls, and everything from blocks to objects resting on squares.
 bool BlocksSight(CellCode c) {
-  return (c >= cell::Bomb && c <= cell::Wall) || (c >= cell::Block && c <= 79) || IsMovingWall(c);
+  return (c >= cell::Bomb && c <= cell::Wall) || (c >= cell::Block && c < cell::TeleporterFirst) || IsMovingWall(c);
 }
 
-// One scan along 15 squares; at(i) is the square's code, alarm(i) raises the alarm at i.
+// One scan along the view's squares; at(i) is the square's code, alarm(i) raises the alarm at i.
 template <typename At, typename Alarm>
 bool Scan(int first, int tested, At at, Alarm alarm) {
   bool seen = false;
   bool cameraWaiting = false;
   bool squarePassed = false;
   int remembered = 0;
-  for (int i = first; i < first + 15; ++i) {
+  for (int i = first; i < first + ViewSide; ++i) {
     if (i == tested) {
       if (cameraWaiting) {
         alarm(remembered);

@@ -1,30 +1,18 @@
-// The game: its state, the one outward interface, and the entry points of a turn.
+// The game: its state, and the commands of the rules. A command runs to its end at once and
+// returns what the player is to see and hear, in order, as a Script.
 #pragma once
 
 #include <cstdint>
 #include <string_view>
+#include <utility>
 
-#include "display/sprites.h"
 #include "level/board_file.h"
+#include "level/errors.h"
 #include "level/level.h"
+#include "rules/keys.h"
+#include "rules/script.h"
 
 namespace zib {
-
-// Everything the rules need from whoever shows the game: the window, the trace
-// recorder or a test. Calls come in the order the rules make them.
-class Host {
- public:
-  virtual ~Host() = default;
-  virtual void ShowCell(int cell, Sprite sprite) = 0;  // view cell 1..225 takes a picture
-  virtual void ShowSwitchModeGlyph(Sprite glyph) = 0;  // SWBUTTON or SWBUTTOFF
-  virtual void ShowLevelNumber(std::string_view caption) = 0;
-  virtual void PlayCue(int cue) = 0;
-  // Returns after ticks x 100 ms; Game::WaitTicks is the count still to wait meanwhile.
-  virtual void PacedWait(int ticks) = 0;
-  virtual void ShowPasswordDialog(int level) = 0;        // modal
-  virtual void ShowInformation(std::string_view text) = 0;  // modal; bytes are Latin-1
-  virtual void LevelLoading(int /*level*/) {}            // a load of this level begins
-};
 
 enum class TurnOutcome : std::uint8_t {
   ArrowTurned = 0,
@@ -37,42 +25,45 @@ enum class TurnOutcome : std::uint8_t {
   TeleportedInView = 7,
 };
 
-// Key codes the turn driver knows (the window maps its toolkit's keys onto them).
-namespace key {
-inline constexpr int Enter = 13;
-inline constexpr int Space = 32;
-inline constexpr int Left = 37;
-inline constexpr int Up = 38;
-inline constexpr int Right = 39;
-inline constexpr int Down = 40;
-inline constexpr int O = 79;
-inline constexpr int R = 82;
-inline constexpr int Pad2 = 98;
-inline constexpr int Pad4 = 100;
-inline constexpr int Pad6 = 102;
-inline constexpr int Pad8 = 104;
-}  // namespace key
-
 struct Game : GameState {
-  Game(Host& h, BoardSource& b) : host(&h), board(&b) {}
-  Host* host;
-  BoardSource* board;
+  explicit Game(BoardSource& b) : board(&b) {}
+
+  BoardSource* board;      // read afresh on every load, so a restart sees the file as it is now
+  bool recordEvents = true;  // off: the rules build no script (only a fatal ending), for the solver
+  std::uint32_t levelsCompleted = 0;  // counts completions, for whoever runs without events
+  Script script;           // the events of the command now running
+
+  void Emit(Event e) {
+    if (recordEvents) script.push_back(std::move(e));
+  }
 };
 
-// Level data through the game's board source.
+// The commands. Each returns its events; a fatal error of the rules or a board file that
+// refuses a load ends the script (Event::Kind::Fatal, BoardRefused) with the state as it was then.
+Script StartLevel(Game& g, int level, int highest);  // counts the levels, loads one and draws it
+Script PressKey(Game& g, int keyCode);                // one turn for a key-down (or an auto-repeat)
+Script ReleaseKey(Game& g, int keyCode);              // an arrow key acts when it is released
+Script RestartLevel(Game& g);                         // the RESTART button, and R
+Script ToggleSwitchMode(Game& g);                     // the switch-mode button, and O
+
+// Level data through the game's board source (parts of the commands above).
 void CountLevels(Game& g);
 void LoadLevel(Game& g);
 
-// The turn driver: one key event, one turn.
-void FormKeyDown(Game& g, int keyCode);
-void FormKeyUp(Game& g, int keyCode);
-
-// The side panel's commands.
-void Button1Click(Game& g);  // restart
-void SWMODEClick(Game& g);   // switch mode
-
-// The paced wait's timer tick.
-void WaitTimerTick(Game& g);
+// Runs one step of the rules as a command: collects its events and turns the two ways a
+// game can stop into the script's last event.
+template <typename Step>
+Script RunCommand(Game& g, Step&& step) {
+  g.script.clear();
+  try {
+    step();
+  } catch (const FatalError& e) {
+    g.script.push_back({Event::Kind::Fatal, 0, Sprite::BLANK, e.code()});
+  } catch (const BoardError& e) {
+    g.script.push_back({Event::Kind::BoardRefused, 0, Sprite::BLANK, e.what()});
+  }
+  return std::exchange(g.script, {});
+}
 
 // Shown when the last level has been completed.
 std::string_view ClosingMessage();

@@ -20,11 +20,10 @@ std::optional<AlphabetKey> KeyFor(char letter) {
   }
 }
 
-bool PlayKey(Game& g, char letter) {
+std::optional<Script> PlayKey(Game& g, char letter) {
   const std::optional<AlphabetKey> k = KeyFor(letter);
-  if (!k) return false;
-  k->up ? FormKeyUp(g, k->code) : FormKeyDown(g, k->code);
-  return true;
+  if (!k) return std::nullopt;
+  return k->up ? ReleaseKey(g, k->code) : PressKey(g, k->code);
 }
 
 }  // namespace zib

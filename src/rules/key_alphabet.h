@@ -15,7 +15,7 @@ struct AlphabetKey {
 };
 std::optional<AlphabetKey> KeyFor(char letter);
 
-// Plays one letter as the window would; false, and nothing played, for a letter outside the alphabet.
-bool PlayKey(Game& g, char letter);
+// Plays one letter as the window would; nothing, and nothing played, for a letter outside the alphabet.
+std::optional<Script> PlayKey(Game& g, char letter);
 
 }  // namespace zib

@@ -1,5 +1,5 @@
 // Pushing blocks and planks: one square on, into holes, along bridges and through teleporters.
-#include "display/view.h"
+#include "rules/view.h"
 #include "level/destinations.h"
 #include "level/errors.h"
 #include "rules/rules.h"
@@ -28,7 +28,7 @@ TurnOutcome PushObject(Game& g, std::uint8_t direction, std::uint8_t objectOffse
   if (direction > Right) throw FatalError("004");
   const auto d = static_cast<Direction>(direction);
   const CellCode o = g.Sq(g.TargetRow, g.TargetCol);
-  const CellCode under = o >= BlockOffset ? static_cast<CellCode>(o - objectOffset) : cell::Floor;
+  const CellCode under = RestsOnSquare(o) ? static_cast<CellCode>(o - objectOffset) : cell::Floor;
 
   if (AtEdge(g, d)) return TurnOutcome::Refused;
   const Step s = DirectionStep(d);
@@ -63,7 +63,7 @@ TurnOutcome PushObject(Game& g, std::uint8_t direction, std::uint8_t objectOffse
     newRow = TeleportRow(beyond);
     newCol = TeleportCol(beyond);
     const CellCode there = g.Sq(newRow, newCol);
-    if (there < BlockOffset) {
+    if (IsBaseSquare(there)) {
       landing = Landing::Rest;
       result = static_cast<CellCode>(there + objectOffset);
     }
@@ -74,12 +74,12 @@ TurnOutcome PushObject(Game& g, std::uint8_t direction, std::uint8_t objectOffse
     ShowBlockFalls(g, newRow, newCol);
   } else {
     g.Sq(newRow, newCol) = result;
-    if (beyond == cell::Hole) g.host->PlayCue(9);
+    if (beyond == cell::Hole) PlayCue(g, Cue::PlankBridgesHole);
   }
   DrawSquare(g, newRow, newCol);
 
   CellCode& left = g.Sq(g.TargetRow, g.TargetCol);
-  left = left > 19 ? static_cast<CellCode>(left - objectOffset) : cell::Floor;
+  left = RestsOnSquare(left) ? static_cast<CellCode>(left - objectOffset) : cell::Floor;
 
   if (!block && CameraSees(g, newRow, newCol)) return TurnOutcome::MovedThenCaught;
   return TurnOutcome::Moved;

@@ -2,7 +2,7 @@
 // a wall shifter or the detonator, and the little animations they share.
 #include <array>
 
-#include "display/view.h"
+#include "rules/view.h"
 #include "rules/rules.h"
 
 namespace zib {
@@ -23,12 +23,12 @@ constexpr std::array<ArrowRule, 4> kArrows = {{
 }  // namespace
 
 void ShowCameraAlarm(Game& g, int row, int col) {
-  g.host->PlayCue(0);
+  PlayCue(g, Cue::CameraAlarm);
   ShowSprite(g, Sprite::CAMERAALARM, row, col);
 }
 
 void ShowZibFalls(Game& g, int row, int col) {
-  g.host->PlayCue(1);
+  PlayCue(g, Cue::HeroFalls);
   ShowSprite(g, Sprite::HOLEZIB, row, col);
   PacedWait(g, 11);
 }
@@ -36,7 +36,7 @@ void ShowZibFalls(Game& g, int row, int col) {
 void ShowZibAtExit(Game& g, int row, int col) { ShowSprite(g, Sprite::EXITZIB, row, col); }
 
 void ShowWallBlast(Game& g, int row, int col) {
-  g.host->PlayCue(4);
+  PlayCue(g, Cue::Explosion);
   for (Sprite frame : {Sprite::BLAST1, Sprite::BLAST2, Sprite::BLAST3}) {
     ShowSprite(g, frame, row, col);
     PacedWait(g, 3);
@@ -44,7 +44,7 @@ void ShowWallBlast(Game& g, int row, int col) {
 }
 
 void ShowDetonation(Game& g) {
-  g.host->PlayCue(4);
+  PlayCue(g, Cue::Explosion);
   for (int r = g.ViewRow; r < g.ViewRow + ViewSide; ++r)
     for (int c = g.ViewCol; c < g.ViewCol + ViewSide; ++c)
       if (g.Sq(r, c) == cell::Bomb) ShowSprite(g, Sprite::BBLAST, r, c);
@@ -53,7 +53,7 @@ void ShowDetonation(Game& g) {
 }
 
 void ShowBlockFalls(Game& g, int row, int col) {
-  g.host->PlayCue(3);
+  PlayCue(g, Cue::BlockFalls);
   ShowSprite(g, Sprite::HOLEBLOCK, row, col);
   DrawSquare(g, g.ZibRow, g.ZibCol);
   DrawZib(g, g.TargetRow, g.TargetCol);
@@ -115,7 +115,7 @@ TurnOutcome EnterExit(Game& g) {
     PacedWait(g, 11);
     return TurnOutcome::RestartLevel;
   }
-  g.host->PlayCue(2);
+  PlayCue(g, Cue::ExitReached);
   PacedWait(g, 3);
   return TurnOutcome::LevelComplete;
 }

@@ -7,9 +7,10 @@ namespace {
 
 // Places the view's origin on one axis so that the destination is shown; true if it moved.
 bool Follow(std::uint8_t target, std::uint8_t& origin, std::uint8_t count) {
-  if (target >= origin && target <= origin + 14) return false;
-  origin = target > 7 ? static_cast<std::uint8_t>(target - 7) : target;
-  if (origin + 14 > count) origin = static_cast<std::uint8_t>(count - 14);
+  constexpr int last = ViewSide - 1, half = ViewSide / 2;
+  if (target >= origin && target <= origin + last) return false;
+  origin = target > half ? static_cast<std::uint8_t>(target - half) : target;
+  if (origin + last > count) origin = static_cast<std::uint8_t>(count - last);
   return true;
 }
 

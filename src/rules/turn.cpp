@@ -2,16 +2,16 @@
 #include <algorithm>
 #include <string>
 
-#include "display/view.h"
 #include "level/errors.h"
 #include "rules/rules.h"
+#include "rules/view.h"
 
 namespace zib {
 
 void CountLevels(Game& g) { CountLevels(static_cast<GameState&>(g), g.board->Read()); }
 
 void LoadLevel(Game& g) {
-  g.host->LevelLoading(g.LevelNumber);
+  g.Emit({Event::Kind::Load, g.LevelNumber});
   LoadLevel(static_cast<GameState&>(g), g.board->Read());
 }
 
@@ -27,24 +27,20 @@ std::string_view ClosingMessage() {
   return kText;
 }
 
-void Button1Click(Game& g) {
-  g.host->PlayCue(8);
+namespace {
+
+void Restart(Game& g) {
+  PlayCue(g, Cue::Restart);
   LoadLevel(g);
   RefreshView(g);
 }
 
-void SWMODEClick(Game& g) {
-  g.host->PlayCue(11);
+void SwitchMode(Game& g) {
+  PlayCue(g, Cue::SwitchMode);
   g.SwitchMode = g.SwitchMode == 0 ? 1 : 0;
   ShowSwitchModeGlyph(g);
   RedrawSwitchTools(g);
 }
-
-void WaitTimerTick(Game& g) {
-  if (g.WaitTicks > 0) --g.WaitTicks;
-}
-
-namespace {
 
 TurnOutcome EnterSquare(Game& g, Direction d) {
   const CellCode code = g.Sq(g.TargetRow, g.TargetCol);
@@ -67,34 +63,38 @@ TurnOutcome EnterSquare(Game& g, Direction d) {
     case cell::Detonator: return EnterDetonator(g);
     default: break;
   }
-  if (code == cell::Block || (code >= 20 && code <= 39)) return PushObject(g, d, BlockOffset);
-  if (code == cell::BoardNS || (code >= 40 && code <= 59)) return PushObject(g, d, BoardNSOffset);
-  if (code == cell::BoardEW || (code >= 60 && code <= 79)) return PushObject(g, d, BoardEWOffset);
+  if (IsBlock(code)) return PushObject(g, d, BlockOffset);
+  if (IsPlankNS(code)) return PushObject(g, d, BoardNSOffset);
+  if (IsPlankEW(code)) return PushObject(g, d, BoardEWOffset);
   if (IsTeleporter(code)) return EnterTeleporter(g, code);
   if (IsMovingWall(code)) return TurnOutcome::Refused;
   throw FatalError("001");
 }
 
+void ShowInformation(Game& g, std::string_view latin1) {
+  g.Emit({Event::Kind::Info, 0, Sprite::BLANK, std::string(latin1)});
+}
+
 void CompleteLevel(Game& g) {
+  ++g.levelsCompleted;
   ++g.LevelNumber;
   if (g.LevelNumber > g.LevelCount) {
-    g.host->PlayCue(7);
-    g.host->ShowInformation(ClosingMessage());
+    PlayCue(g, Cue::LastLevelDone);
+    ShowInformation(g, ClosingMessage());
     g.LevelNumber = 1;
   }
   if (g.LevelNumber > g.HighestLevel) g.HighestLevel = g.LevelNumber;
   LoadLevel(g);
   RefreshView(g);
-  g.host->ShowPasswordDialog(g.LevelNumber);
-  if (g.LevelKind == 1 || g.LevelKind == 3) {
+  g.Emit({Event::Kind::Password, g.LevelNumber});
+  if (HasMessage(g.LevelKind)) {
     // A length byte above 49 would run past the 50 bytes: show 49 characters.
     const std::size_t n = std::min<std::size_t>(g.LevelMessage[0], LevelMessageSize - 1);
-    g.host->ShowInformation(
-        std::string_view(reinterpret_cast<const char*>(g.LevelMessage.data()) + 1, n));
+    ShowInformation(g, std::string_view(reinterpret_cast<const char*>(g.LevelMessage.data()) + 1, n));
   }
 }
 
-// Returns false when the turn ends without a move: a key without a use, or a command.
+// Returns false when the turn ends without a move: a key without a use, or a move off the level.
 bool TargetFor(Game& g, int keyCode, Direction& d) {
   switch (keyCode) {
     case key::Up:
@@ -121,21 +121,19 @@ bool TargetFor(Game& g, int keyCode, Direction& d) {
   }
 }
 
-}  // namespace
-
-void FormKeyDown(Game& g, int keyCode) {
+void PlayTurn(Game& g, int keyCode) {
   if (g.WaitTicks != 0) return;
   g.TargetRow = g.ZibRow;
   g.TargetCol = g.ZibCol;
   switch (keyCode) {
-    case key::O: SWMODEClick(g); return;
-    case key::R: Button1Click(g); return;
+    case key::O: SwitchMode(g); return;
+    case key::R: Restart(g); return;
     case key::Enter: return;
     default: break;
   }
   Direction d = Up;
   if (!TargetFor(g, keyCode, d)) {
-    g.host->PlayCue(5);
+    PlayCue(g, Cue::CannotDoThat);
     return;
   }
 
@@ -151,7 +149,7 @@ void FormKeyDown(Game& g, int keyCode) {
 
   switch (outcome) {
     case TurnOutcome::ArrowTurned:
-      g.host->PlayCue(6);
+      PlayCue(g, Cue::ArrowTurned);
       DrawSquare(g, g.TargetRow, g.TargetCol);
       ScrollAndRedraw(g, false);
       break;
@@ -159,7 +157,7 @@ void FormKeyDown(Game& g, int keyCode) {
       g.CommitMove();
       ScrollAndRedraw(g, false);
       break;
-    case TurnOutcome::Refused: g.host->PlayCue(5); break;
+    case TurnOutcome::Refused: PlayCue(g, Cue::CannotDoThat); break;
     case TurnOutcome::RestartLevel:
       LoadLevel(g);
       RefreshView(g);
@@ -179,7 +177,7 @@ void FormKeyDown(Game& g, int keyCode) {
     case TurnOutcome::TeleportedInView:
       g.CommitMove();
       ScrollAndRedraw(g, false);
-      if (g.LevelKind == 4) {
+      if (SealsRows(g.LevelKind)) {
         SealRows(g);
         ScrollAndRedraw(g, true);
       }
@@ -187,7 +185,7 @@ void FormKeyDown(Game& g, int keyCode) {
     default: throw FatalError("002");
   }
 
-  if (g.LevelKind == 2 || g.LevelKind == 3) {
+  if (HasMovingWalls(g.LevelKind)) {
     AdvanceMovingWalls(g);
     ScrollAndRedraw(g, true);
   }
@@ -198,9 +196,34 @@ void FormKeyDown(Game& g, int keyCode) {
   }
 }
 
-void FormKeyUp(Game& g, int keyCode) {
-  if (keyCode == key::Up || keyCode == key::Down || keyCode == key::Left || keyCode == key::Right)
-    FormKeyDown(g, keyCode);
+}  // namespace
+
+Script StartLevel(Game& g, int level, int highest) {
+  return RunCommand(g, [&] {
+    CountLevels(g);
+    g.LevelNumber = static_cast<std::uint8_t>(level);
+    g.HighestLevel = static_cast<std::uint8_t>(highest);
+    LoadLevel(g);
+    RefreshView(g);
+  });
+}
+
+Script PressKey(Game& g, int keyCode) {
+  return RunCommand(g, [&] { PlayTurn(g, keyCode); });
+}
+
+Script ReleaseKey(Game& g, int keyCode) {
+  return RunCommand(g, [&] {
+    if (key::IsArrow(keyCode)) PlayTurn(g, keyCode);
+  });
+}
+
+Script RestartLevel(Game& g) {
+  return RunCommand(g, [&] { Restart(g); });
+}
+
+Script ToggleSwitchMode(Game& g) {
+  return RunCommand(g, [&] { SwitchMode(g); });
 }
 
 }  // namespace zib

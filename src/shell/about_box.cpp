@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "shell/sprite_pixmaps.h"
+#include "shell/window_font.h"
 
 namespace zib {
 
@@ -18,10 +19,7 @@ void CentreOverMainWindow(QWidget* dialog, const QWidget* mainWindow) {
 namespace {
 QLabel* Text(QWidget* parent, const QString& text, QRect where, int px, bool bold) {
   auto* label = new QLabel(text, parent);
-  QFont f(QStringLiteral("Arial"));
-  f.setPixelSize(px);
-  f.setBold(bold);
-  label->setFont(f);
+  label->setFont(WindowFont(px, bold));
   label->setGeometry(where);
   return label;
 }
@@ -33,10 +31,7 @@ AboutBox::AboutBox(QWidget* mainWindow) : QDialog(mainWindow), main_(mainWindow)
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint);
   setFixedSize(443, 336);
-  QFont f(QStringLiteral("Arial"));
-  f.setPixelSize(16);
-  f.setBold(true);
-  setFont(f);
+  setFont(WindowFont(16, true));
 
   auto* panel = new QFrame(this);
   panel->setObjectName(QStringLiteral("Panel1"));

@@ -9,6 +9,7 @@
 
 #include "progress/password.h"
 #include "shell/about_box.h"
+#include "shell/window_font.h"
 
 namespace zib {
 namespace {
@@ -46,10 +47,7 @@ CentredDialog::CentredDialog(QWidget* mainWindow, const char* name, const QStrin
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint);
   setFixedSize(client);
-  QFont f(QStringLiteral("Arial"));
-  f.setPixelSize(17);
-  f.setBold(true);
-  setFont(f);
+  setFont(WindowFont(17, true));
 }
 
 bool CentredDialog::event(QEvent* e) {
@@ -68,10 +66,10 @@ PasswordDialog::PasswordDialog(QWidget* mainWindow)
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-void PasswordDialog::ShowFor(int level) {
+void PasswordDialog::OpenFor(int level) {
   level_->setText(QString::number(level));
   password_->setText(QString::fromStdString(LevelPassword(static_cast<std::uint8_t>(level))));
-  exec();
+  open();
 }
 
 GoToDialog::GoToDialog(QWidget* mainWindow, std::function<std::pair<int, int>()> levels)

@@ -27,7 +27,7 @@ class PasswordDialog : public CentredDialog {  // PSWDSHOW
   Q_OBJECT
  public:
   explicit PasswordDialog(QWidget* mainWindow);
-  void ShowFor(int level);  // modal
+  void OpenFor(int level);  // modal to the window; finished() says when it closes
 
  private:
   QLineEdit* level_;

@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QEventLoop>
 #include <QFileInfo>
 #include <QFrame>
 #include <QKeyEvent>
@@ -15,7 +14,6 @@
 #include <QScreen>
 #include <cstdlib>
 
-#include "display/view.h"
 #include "level/errors.h"
 #include "progress/goto_level.h"
 #include "progress/settings.h"
@@ -24,17 +22,10 @@
 #include "shell/key_routing.h"
 #include "shell/level_dialogs.h"
 #include "shell/tile_grid.h"
+#include "shell/window_font.h"
 
 namespace zib {
 namespace {
-
-QFont ArialPx(int px, bool bold = false, bool underline = false) {
-  QFont f(QStringLiteral("Arial"));
-  f.setPixelSize(px);
-  f.setBold(bold);
-  f.setUnderline(underline);
-  return f;
-}
 
 QLabel* CentredLabel(QWidget* parent, const char* name, const QString& text, QRect where, const QFont& font) {
   auto* label = new QLabel(text, parent);
@@ -72,14 +63,14 @@ QString SoundModulePath(const MainWindow::Options& o) {
 MainWindow::MainWindow(Options options)
     : options_(std::move(options)),
       board_(options_.boardPath.toStdString()),
-      game_(*this, board_),
+      game_(board_),
       soundPlayer_(SoundModulePath(options_), SoundModuleSetup{options_.programDir, {}}) {
   setObjectName(QStringLiteral("ZIB"));
   setWindowTitle(QStringLiteral("SprungZib"));
   setWindowIcon(ProgramIcon(32));
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
-  setFont(ArialPx(17));
+  setFont(WindowFont(17));
   if (!options_.fatal) {
     options_.fatal = [this](const QString& text) {
       QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), text, QMessageBox::Ok,
@@ -91,12 +82,6 @@ MainWindow::MainWindow(Options options)
   if (!options_.error) {
     options_.error = [this](const QString& text) { QMessageBox::critical(this, QStringLiteral("Error"), text); };
   }
-  timer1_.setObjectName(QStringLiteral("Timer1"));
-  timer1_.setInterval(100);
-  connect(&timer1_, &QTimer::timeout, this, [this] {
-    WaitTimerTick(game_);
-    if (game_.WaitTicks == 0 && waitLoop_) waitLoop_->quit();
-  });
   releaseTimer_.setObjectName(QStringLiteral("ReleaseTimer"));
   releaseTimer_.setSingleShot(true);
   releaseTimer_.setInterval(25);
@@ -120,14 +105,15 @@ bool MainWindow::FormCreate() {
     Fatal(QStringLiteral("000.\rCannot find file SPRNGZIB.BRD"));
     return false;
   }
-  const bool started = Guarded([this] {
-    CountLevels(game_);
+  // The settings need the level count; the start then counts again as part of its command.
+  Play([this] {
+    Script counted = RunCommand(game_, [this] { CountLevels(game_); });
+    if (!counted.empty()) return counted;
     LoadSettings();
-    LoadLevel(game_);
-    RefreshView(game_);
+    return StartLevel(game_, game_.LevelNumber, game_.HighestLevel);
   });
-  playing_ = started;
-  return started;
+  playing_ = !ended_;
+  return playing_;
 }
 
 // The dialogs and the help window are made when first needed: none of them is seen at start,
@@ -241,15 +227,15 @@ void MainWindow::LayOutMainWindow() {
   panel_->setPalette(face);
   panel_->setGeometry(10, 10, 123, 369);
 
-  CentredLabel(panel_, "Label1", QStringLiteral("SWITCH"), {10, 24, 100, 20}, ArialPx(17, true));
-  CentredLabel(panel_, "Label3", QStringLiteral("MODE:"), {10, 40, 100, 20}, ArialPx(17, true));
+  CentredLabel(panel_, "Label1", QStringLiteral("SWITCH"), {10, 24, 100, 20}, WindowFont(17, true));
+  CentredLabel(panel_, "Label3", QStringLiteral("MODE:"), {10, 40, 100, 20}, WindowFont(17, true));
   swmode_ = new QPushButton(panel_);
   swmode_->setObjectName(QStringLiteral("SWMODE"));
   swmode_->setGeometry(10, 64, 100, 40);
   swmode_->setIconSize(QSize(70, 30));
   swmode_->setIcon(pictures_[Sprite::SWBUTTOFF]);
-  CentredLabel(panel_, "Label2", QStringLiteral("LEVEL"), {10, 168, 100, 20}, ArialPx(17, true, true));
-  level_ = CentredLabel(panel_, "LEVEL", QStringLiteral("1"), {30, 192, 60, 40}, ArialPx(27));
+  CentredLabel(panel_, "Label2", QStringLiteral("LEVEL"), {10, 168, 100, 20}, WindowFont(17, true, true));
+  level_ = CentredLabel(panel_, "LEVEL", QStringLiteral("1"), {30, 192, 60, 40}, WindowFont(27));
   level_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   level_->setLineWidth(2);
   button2_ = new QPushButton(panel_);
@@ -260,13 +246,13 @@ void MainWindow::LayOutMainWindow() {
   focusButton_->setGeometry(24, 280, 0, 0);
   restart_ = new QPushButton(QStringLiteral("RESTART"), panel_);
   restart_->setObjectName(QStringLiteral("Button1"));
-  restart_->setFont(ArialPx(17, true));
+  restart_->setFont(WindowFont(17, true));
   restart_->setGeometry(10, 312, 100, 40);
 
   // The visible buttons act on the mouse press and never keep the keyboard focus.
   for (QPushButton* b : {swmode_, restart_, button2_}) b->setFocusPolicy(Qt::NoFocus);
-  connect(restart_, &QPushButton::pressed, this, [this] { Command([this] { Button1Click(); }); });
-  connect(swmode_, &QPushButton::pressed, this, [this] { Command([this] { SWMODEClick(); }); });
+  connect(restart_, &QPushButton::pressed, this, [this] { Command([this] { RestartCommand(); }); });
+  connect(swmode_, &QPushButton::pressed, this, [this] { Command([this] { SwitchModeCommand(); }); });
   focusButton_->installEventFilter(this);
   client_->installEventFilter(this);
 
@@ -313,33 +299,28 @@ void MainWindow::Fatal(const QString& codeText) {
   options_.fatal(text.replace(QChar('\r'), QChar('\n')));
 }
 
-bool MainWindow::Guarded(const std::function<void()>& step) {
-  if (ended_) return false;
+void MainWindow::Play(const std::function<Script()>& command) {
+  if (ended_) return;
+  Script script;
   try {
-    step();
-    return true;
-  } catch (const FatalError& e) {
-    Fatal(QString::fromStdString(e.code()));
-  } catch (const BoardError& e) {
+    script = command();
+  } catch (const std::exception& e) {  // a fault of the engine itself
+    script = {Event(Event::Kind::Fatal, 0, Sprite::BLANK, "006.\r" + std::string(e.what()))};
+  }
+  player_.Play(std::move(script), [this](const Event* ending) { ScriptEnded(ending); });
+}
+
+void MainWindow::ScriptEnded(const Event* ending) {
+  if (ending && ending->kind == Event::Kind::Fatal) {
+    Fatal(QString::fromStdString(ending->text));
+  } else if (ending) {
     // The board file failed a running game. Loads are all or nothing, so the progress held is
     // sound: keep it, so that a mended board file lets the player go on from there.
     if (playing_) SaveSettings();
-    Fatal(QStringLiteral("005.\r") + QString::fromStdString(e.what()));
-  } catch (const std::exception& e) {
-    Fatal(QStringLiteral("006.\r") + QString::fromStdString(e.what()));
+    Fatal(QStringLiteral("005.\r") + QString::fromStdString(ending->text));
   }
-  return false;
-}
-
-void MainWindow::Turn(const std::function<void()>& step) {
-  if (inTurn_) {  // only keys arrive here mid-turn, and the turn driver drops them
-    Guarded(step);
-    return;
-  }
-  inTurn_ = true;
-  Guarded(step);
-  inTurn_ = false;
-  while (!pending_.empty() && !inTurn_ && !ended_) {
+  // Commands given meanwhile run in order; one that starts a turn leaves the rest for its end.
+  while (!pending_.empty() && !player_.Playing() && !ended_) {
     auto next = std::move(pending_.front());
     pending_.pop_front();
     next();
@@ -347,7 +328,7 @@ void MainWindow::Turn(const std::function<void()>& step) {
 }
 
 void MainWindow::Command(std::function<void()> command) {
-  if (inTurn_)
+  if (player_.Playing())
     pending_.push_back(std::move(command));
   else
     command();
@@ -371,7 +352,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
       FlushRelease();  // any other key comes after it
     }
     const KeyRoute route = RouteKey(press, key->key(), key->modifiers(), key->isAutoRepeat());
-    if (route.kind == KeyRoute::Down) Turn([this, code = route.code] { FormKeyDown(game_, code); });
+    // Keys that arrive while a turn plays are lost, as the player expects of an animation.
+    if (route.kind == KeyRoute::Down && !player_.Playing()) Play([this, code = route.code] { return PressKey(game_, code); });
     if (route.kind == KeyRoute::Up) {
       pendingUp_ = {true, key->key(), route.code, key->timestamp()};
       releaseTimer_.start();
@@ -385,7 +367,7 @@ void MainWindow::FlushRelease() {
   releaseTimer_.stop();
   if (!pendingUp_.active) return;
   pendingUp_.active = false;
-  Turn([this, code = pendingUp_.code] { FormKeyUp(game_, code); });
+  if (!player_.Playing()) Play([this, code = pendingUp_.code] { return ReleaseKey(game_, code); });
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -393,7 +375,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     event->accept();
     return;
   }
-  if (inTurn_) {  // finish the turn first, then close
+  if (player_.Playing()) {  // finish the turn first, then close
     event->ignore();
     Command([this] { close(); });
     return;
@@ -405,40 +387,38 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::ShowCell(int cell, Sprite sprite) { grid_->SetCell(cell, sprite); }
 
-void MainWindow::ShowSwitchModeGlyph(Sprite glyph) { swmode_->setIcon(pictures_[glyph]); }
+void MainWindow::ShowGlyph(Sprite glyph) { swmode_->setIcon(pictures_[glyph]); }
 
-void MainWindow::ShowLevelNumber(std::string_view caption) { level_->setText(BoxText(caption)); }
+void MainWindow::ShowCaption(const std::string& caption) { level_->setText(BoxText(caption)); }
 
 void MainWindow::PlayCue(int cue) { cues_.PlayCue(cue); }
 
-void MainWindow::PacedWait(int) {
-  QEventLoop loop;
-  waitLoop_ = &loop;
-  timer1_.start();
-  loop.exec();
-  timer1_.stop();
-  waitLoop_ = nullptr;
+void MainWindow::OpenPassword(int level, std::function<void()> closed) {
+  PasswordDialog& box = PasswordDialogBox();
+  connect(&box, &QDialog::finished, this, [closed = std::move(closed)] { closed(); }, Qt::SingleShotConnection);
+  box.OpenFor(level);
 }
 
-void MainWindow::ShowPasswordDialog(int level) { PasswordDialogBox().ShowFor(level); }
-
-void MainWindow::ShowInformation(std::string_view text) {
-  QMessageBox box(QMessageBox::Information, QStringLiteral("Information"), BoxText(text), QMessageBox::Ok, this);
-  box.setObjectName(QStringLiteral("Information"));
-  box.exec();
+void MainWindow::OpenInformation(const std::string& latin1, std::function<void()> closed) {
+  auto* box = new QMessageBox(QMessageBox::Information, QStringLiteral("Information"), BoxText(latin1),
+                              QMessageBox::Ok, this);
+  box->setObjectName(QStringLiteral("Information"));
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  connect(box, &QDialog::finished, this, [closed = std::move(closed)] { closed(); });
+  box->open();
 }
 
-void MainWindow::Button1Click() {
-  Turn([this] { zib::Button1Click(game_); });
+void MainWindow::RestartCommand() {
+  Play([this] { return RestartLevel(game_); });
 }
 
-void MainWindow::SWMODEClick() {
-  Turn([this] { zib::SWMODEClick(game_); });
+void MainWindow::SwitchModeCommand() {
+  Play([this] { return ToggleSwitchMode(game_); });
 }
 
 void MainWindow::GoToLevelCommand() {
   const std::optional<GoToOutcome> outcome = GoToDialogBox().Ask();
-  if (outcome) Turn([this, o = *outcome] { ApplyGoTo(game_, o); });
+  if (outcome) Play([this, o = *outcome] { return ApplyGoTo(game_, o); });
 }
 
 void MainWindow::ExitCommand() {

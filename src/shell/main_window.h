@@ -1,4 +1,4 @@
-// The main window: layout, menus, key routing, paced waits, and the game's host.
+// The main window: layout, menus, key routing, and the stage the rules' scripts play on.
 #pragma once
 
 #include <QMainWindow>
@@ -11,12 +11,12 @@
 #include <optional>
 
 #include "rules/game.h"
+#include "shell/script_player.h"
 #include "shell/sprite_pixmaps.h"
 #include "sound/cues.h"
 #include "sound/deferred_player.h"
 
 class QAction;
-class QEventLoop;
 class QLabel;
 class QPushButton;
 class QFrame;
@@ -29,7 +29,7 @@ class AboutBox;
 class PasswordDialog;
 class GoToDialog;
 
-class MainWindow : public QMainWindow, public Host {
+class MainWindow : public QMainWindow, public ScriptPlayer::Stage {
   Q_OBJECT
  public:
   struct Options {
@@ -52,21 +52,21 @@ class MainWindow : public QMainWindow, public Host {
 
   Game& game() { return game_; }
   TileGrid* tileGrid() const { return grid_; }
-  bool turnRunning() const { return inTurn_; }
+  ScriptPlayer& scriptPlayer() { return player_; }
+  bool turnRunning() const { return player_.Playing(); }
   bool releasePending() const { return pendingUp_.active; }
 
-  // Host
+  // The stage of the scripts.
   void ShowCell(int cell, Sprite sprite) override;
-  void ShowSwitchModeGlyph(Sprite glyph) override;
-  void ShowLevelNumber(std::string_view caption) override;
+  void ShowGlyph(Sprite glyph) override;
+  void ShowCaption(const std::string& caption) override;
   void PlayCue(int cue) override;
-  void PacedWait(int ticks) override;
-  void ShowPasswordDialog(int level) override;
-  void ShowInformation(std::string_view text) override;
+  void OpenPassword(int level, std::function<void()> closed) override;
+  void OpenInformation(const std::string& latin1, std::function<void()> closed) override;
 
-  // Commands of the side panel and the menus. Given while a turn waits, they run when it ends.
-  void Button1Click();
-  void SWMODEClick();
+  // Commands of the side panel and the menus. Given while a turn plays, they run when it ends.
+  void RestartCommand();
+  void SwitchModeCommand();
   void GoToLevelCommand();
   void ExitCommand();
   void OpenHelp(int context);
@@ -88,9 +88,10 @@ class MainWindow : public QMainWindow, public Host {
   void BuildMenus();
   void CentreOnScreen();
   void Fatal(const QString& codeText);
-  // Runs engine code; a fatal error or a refused board ends the program.
-  bool Guarded(const std::function<void()>& step);
-  void Turn(const std::function<void()>& step);
+  // Plays a command's script; a fatal error or a refused board at its end ends the program.
+  void Play(const std::function<Script()>& command);
+  void ScriptEnded(const Event* ending);
+  // Runs a menu or button command now, or after the turn that is playing.
   void Command(std::function<void()> command);
   GoToDialog& GoToDialogBox();
   PasswordDialog& PasswordDialogBox();
@@ -119,7 +120,6 @@ class MainWindow : public QMainWindow, public Host {
   void FlushRelease();
 
   std::filesystem::path settingsLoad_, settingsSave_;
-  QTimer timer1_{this};  // children, so that tests can find them by name
   // An arrow's release waits a moment: X sends each auto-repeat as a release and a press with
   // the same time stamp, and only a release that no such press follows ends the key.
   QTimer releaseTimer_{this};
@@ -129,8 +129,7 @@ class MainWindow : public QMainWindow, public Host {
     int code = 0;
     quint64 time = 0;
   } pendingUp_;
-  QEventLoop* waitLoop_ = nullptr;
-  bool inTurn_ = false;
+  ScriptPlayer player_{*this, this};
   bool ended_ = false;
   bool playing_ = false;  // start-up succeeded
   std::deque<std::function<void()>> pending_;

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <algorithm>
 
+#include "sound/system_beep.h"
+
 namespace zib {
 
 DeferredSoundPlayer::DeferredSoundPlayer(QString modulePath, SoundModuleSetup setup)
@@ -11,9 +13,7 @@ DeferredSoundPlayer::DeferredSoundPlayer(QString modulePath, SoundModuleSetup se
 // The player goes before the library that holds its code.
 DeferredSoundPlayer::~DeferredSoundPlayer() { player_.reset(); }
 
-void DeferredSoundPlayer::Beep() {
-  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) QApplication::beep();
-}
+void DeferredSoundPlayer::Beep() { SystemBeep(); }
 
 bool DeferredSoundPlayer::Load() {
   if (tried_) return player_ != nullptr;

@@ -10,6 +10,8 @@
 #include <QUrl>
 #include <utility>
 
+#include "sound/system_beep.h"
+
 namespace zib {
 
 QtSoundPlayer::QtSoundPlayer(QObject* parent) : QObject(parent) {
@@ -39,10 +41,7 @@ QString QtSoundPlayer::Locate(const QString& fileName) const {
   return {};
 }
 
-void QtSoundPlayer::Beep() {
-  // Without a GUI application (a console test) there is no platform to beep with.
-  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) QApplication::beep();
-}
+void QtSoundPlayer::Beep() { SystemBeep(); }
 
 void QtSoundPlayer::PlayWav(const std::string& fileName) {
   // A new cue cuts off the sound still playing, even when its own file then fails.

@@ -51,20 +51,21 @@ pid_t Spawn(const std::vector<std::string>& argv, const std::string& dir = {}) {
   return pid;
 }
 
-// One X server for the whole program.
+// One X server for the whole program. The server picks a free display itself and says which
+// once it accepts connections, so nothing here guesses or waits for a fixed time.
 class Xvfb : public ::testing::Environment {
  public:
   void SetUp() override {
-    for (int n = 90 + getpid() % 100;; ++n) {
-      if (std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(n)) ||
-          std::filesystem::exists("/tmp/.X" + std::to_string(n) + "-lock"))
-        continue;
-      display = ":" + std::to_string(n);
-      break;
-    }
-    pid = Spawn({"Xvfb", display, "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
-    for (int i = 0; i < 100 && !std::filesystem::exists("/tmp/.X11-unix/X" + display.substr(1)); ++i)
-      std::this_thread::sleep_for(50ms);
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    pid = Spawn({"Xvfb", "-displayfd", std::to_string(ready[1]), "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
+    close(ready[1]);
+    std::string number;
+    char ch = 0;
+    while (read(ready[0], &ch, 1) == 1 && ch != '\n') number += ch;
+    close(ready[0]);
+    ASSERT_FALSE(number.empty()) << "Xvfb did not start";
+    display = ":" + number;
     setenv("DISPLAY", display.c_str(), 1);
   }
   void TearDown() override {
@@ -90,7 +91,6 @@ struct Game {
     pid = Spawn({folder + "/sprungzib"}, folder);
     window = Shell("timeout 20 xdotool search --sync --all --onlyvisible --pid " + std::to_string(pid) +
                    " --name '^SprungZib$' | head -n 1");
-    std::this_thread::sleep_for(400ms);
     Shell("xdotool windowfocus --sync " + window);
   }
   ~Game() {
@@ -99,9 +99,9 @@ struct Game {
       waitpid(pid, nullptr, 0);
     }
   }
-  // Waits for the program to end; its exit status, or -1.
+  // Waits for the program to end; its exit status, or -1 after 20 s.
   int Wait() {
-    for (int i = 0; i < 100; ++i) {
+    for (int i = 0; i < 400; ++i) {
       int status = 0;
       if (waitpid(pid, &status, WNOHANG) == pid) {
         pid = -1;
@@ -125,6 +125,13 @@ struct Game {
     return QImage(QString::fromStdString(file));
   }
   void Keys(const std::string& xdotoolArgs) const { Shell("xdotool " + xdotoolArgs); }
+  // Opens a menu with its Alt key and waits until it is on the screen.
+  void OpenMenu(const std::string& altKey) const {
+    const std::string count = "xdotool search --onlyvisible --pid " + std::to_string(pid) + " | wc -l";
+    const std::string before = Shell(count);
+    Keys("key " + altKey);
+    for (int i = 0; i < 400 && Shell(count) == before; ++i) std::this_thread::sleep_for(50ms);
+  }
 
   QTemporaryDir dir;
   std::string folder, window;
@@ -138,17 +145,28 @@ QImage Sprite(const std::string& name) {
 }
 
 // The number of view cells whose picture on the screen differs from the engine's.
-int CellsDiffering(const QImage& shot, const RecordingHost& engine) {
+int CellsDiffering(const QImage& shot, const ViewCells& engine) {
   const QImage img = shot.convertToFormat(QImage::Format_RGB32);
   const int menu = img.height() - 389;
   int differing = 0;
   for (int cell = 1; cell <= 225; ++cell) {
     const int x = 155 + 23 * ((cell - 1) % 15), y = menu + 22 + 23 * ((cell - 1) / 15);
-    const QImage want = Sprite(std::string(SpriteName(engine.cells[cell])));
+    const QImage want = Sprite(std::string(SpriteName(engine.cell[cell])));
     bool same = true;  // pixels only: a PNG carries a colour space that an XPM lacks
     for (int py = 0; py < 23 && same; ++py)
       for (int px = 0; px < 23 && same; ++px) same = img.pixel(x + px, y + py) == want.pixel(px, py);
     if (!same) ++differing;
+  }
+  return differing;
+}
+
+// Takes screenshots until the window shows the engine's view (a busy machine may be slow to
+// paint); the number of cells still differing after 10 s.
+int ViewBecomes(const Game& game, const ViewCells& engine) {
+  int differing = 0;
+  for (int i = 0; i < 100; ++i) {
+    if ((differing = CellsDiffering(game.Shot(), engine)) == 0) break;
+    std::this_thread::sleep_for(100ms);
   }
   return differing;
 }
@@ -160,40 +178,37 @@ TEST(RealWindow, KeysAsThePlayerPressesThem) {
   ASSERT_FALSE(game.window.empty());
   Play engine(MakeLevel(kBoard));
   EXPECT_EQ(game.Position(), QPoint((1024 - 522) / 2, (768 - 389) / 2));
-  EXPECT_EQ(CellsDiffering(game.Shot(), engine.host), 0);
+  EXPECT_EQ(ViewBecomes(game, engine.view), 0);
 
-  // An arrow held down: nothing until it is released, then exactly one step.
+  // An arrow held down: nothing until it is released, then exactly one step. (The hold itself
+  // takes its time: X repeats the key meanwhile.)
   game.Keys("keydown Right");
   std::this_thread::sleep_for(1200ms);
-  EXPECT_EQ(CellsDiffering(game.Shot(), engine.host), 0);
+  EXPECT_EQ(CellsDiffering(game.Shot(), engine.view), 0);
   game.Keys("keyup Right");
-  std::this_thread::sleep_for(300ms);
   engine.Key('>');
-  EXPECT_EQ(CellsDiffering(game.Shot(), engine.host), 0);
+  EXPECT_EQ(ViewBecomes(game, engine.view), 0);
 
   // Keypad 2 with Num Lock on moves on the press, before the release. (The key is named by
   // its Num Lock off symbol so that xdotool does not toggle Num Lock around it.)
   game.Keys("key Num_Lock");
   game.Keys("keydown KP_Down");
-  std::this_thread::sleep_for(250ms);
   engine.Key(key::Pad2);
-  EXPECT_EQ(CellsDiffering(game.Shot(), engine.host), 0);
+  EXPECT_EQ(ViewBecomes(game, engine.view), 0);
   game.Keys("keyup KP_Down");
   game.Keys("key Num_Lock");
   // With Num Lock off the same key is an arrow: it acts on release.
   game.Keys("key KP_Down");
-  std::this_thread::sleep_for(300ms);
   engine.Key('v');
-  EXPECT_EQ(CellsDiffering(game.Shot(), engine.host), 0);
+  EXPECT_EQ(ViewBecomes(game, engine.view), 0);
 
-  // Keys without a use change nothing; R restarts.
-  game.Keys("key space Escape shift ctrl 5 q Tab Return");
-  std::this_thread::sleep_for(200ms);
-  EXPECT_EQ(CellsDiffering(game.Shot(), engine.host), 0);
+  // Keys without a use change nothing: the move after them lands where it would without them.
+  game.Keys("key space Escape shift ctrl 5 q Tab Return Right");
+  engine.Key('>');
+  EXPECT_EQ(ViewBecomes(game, engine.view), 0);
   game.Keys("key r");
-  std::this_thread::sleep_for(300ms);
   engine.Key('R');
-  EXPECT_EQ(CellsDiffering(game.Shot(), engine.host), 0);
+  EXPECT_EQ(ViewBecomes(game, engine.view), 0);
 
   // F1 opens the help beside the game at its contents, and is not a move.
   game.Keys("key F1");
@@ -201,12 +216,11 @@ TEST(RealWindow, KeysAsThePlayerPressesThem) {
       Shell("timeout 10 xdotool search --sync --onlyvisible --name '^SprungZib Help$' | head -n 1");
   ASSERT_FALSE(help.empty());
   game.Keys("windowunmap --sync " + help);  // without a window manager it would cover the game
-  EXPECT_EQ(CellsDiffering(game.Shot(), engine.host), 0);
+  EXPECT_EQ(ViewBecomes(game, engine.view), 0);
   game.Keys("windowfocus --sync " + game.window);
 
   // File > Exit ends the program and writes the settings beside it.
-  game.Keys("key alt+f");
-  std::this_thread::sleep_for(300ms);
+  game.OpenMenu("alt+f");
   game.Keys("key x");
   EXPECT_EQ(game.Wait(), 0);
   EXPECT_TRUE(std::filesystem::exists(game.folder + "/SPRNGZIB.INI"));
@@ -221,12 +235,9 @@ TEST(RealWindow, SettingsComeBackFromTheFile) {
   ASSERT_FALSE(game.window.empty());
   EXPECT_EQ(game.Position(), QPoint(100, 50));
   Play engine(levels);
-  engine.g.LevelNumber = 2;
-  LoadLevel(engine.g);
-  RefreshView(engine.g);
-  EXPECT_EQ(CellsDiffering(game.Shot(), engine.host), 0);
-  game.Keys("key alt+f");
-  std::this_thread::sleep_for(300ms);
+  engine.Take(StartLevel(engine.g, 2, 2));
+  EXPECT_EQ(ViewBecomes(game, engine.view), 0);
+  game.OpenMenu("alt+f");
   game.Keys("key x");
   EXPECT_EQ(game.Wait(), 0);
   std::ifstream in(game.folder + "/SPRNGZIB.INI", std::ios::binary);

@@ -4,17 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "level/board_writer.h"
 #include "level/errors.h"
-#include "display/view.h"
-#include "rules/recording_host.h"
+#include "rules/view.h"
 
 namespace zib {
 inline void PrintTo(const Event& e, std::ostream* os) {
-  static const char* kKinds[] = {"show", "cue", "wait", "glyph", "caption", "load", "password", "info"};
-  *os << "[" << kKinds[static_cast<int>(e.kind)] << " " << e.number << " " << e.text << "]";
+  *os << "[" << EventName(e.kind) << " " << e.number << " " << SpriteName(e.sprite) << " " << e.text << "]";
 }
 }  // namespace zib
 
@@ -71,38 +70,58 @@ inline StoredLevel MakeLevel(const std::vector<std::string>& rows, int rowCount 
   return lv;
 }
 
-// A board file of these levels (numbered 1, 2, ...) loaded at level `start`.
+inline Sprite SpriteNamed(std::string_view name) {
+  for (int i = 0; i < SpriteCount; ++i)
+    if (SpriteName(static_cast<Sprite>(i)) == name) return static_cast<Sprite>(i);
+  ADD_FAILURE() << "no sprite " << name;
+  return Sprite::BLANK;
+}
+
+// A board file of these levels (numbered 1, 2, ...) started at level `start`.
 struct Play {
   explicit Play(std::vector<StoredLevel> levels, int start = 1) {
     for (std::size_t i = 0; i < levels.size(); ++i) levels[i].record.LevelNumber = static_cast<std::uint8_t>(i + 1);
     board = MemoryBoard(WriteBoardFile(levels));
-    CountLevels(g);
-    g.LevelNumber = static_cast<std::uint8_t>(start);
-    g.HighestLevel = g.LevelNumber;
-    LoadLevel(g);
-    RefreshView(g);
-    host.events.clear();
+    Take(StartLevel(g, start, start));
+    events.clear();
   }
   explicit Play(StoredLevel level) : Play(std::vector<StoredLevel>{std::move(level)}) {}
 
+  // One command's events become the ones the test looks at; the view keeps what they showed.
+  void Take(Script script) {
+    events = std::move(script);
+    view.Apply(events);
+  }
   // One turn, as the window hands the key over: arrows on release, the rest on press.
   void Key(char k) {
-    host.events.clear();
     switch (k) {
-      case '^': FormKeyUp(g, key::Up); break;
-      case 'v': FormKeyUp(g, key::Down); break;
-      case '<': FormKeyUp(g, key::Left); break;
-      case '>': FormKeyUp(g, key::Right); break;
-      default: FormKeyDown(g, k); break;
+      case '^': Take(ReleaseKey(g, key::Up)); break;
+      case 'v': Take(ReleaseKey(g, key::Down)); break;
+      case '<': Take(ReleaseKey(g, key::Left)); break;
+      case '>': Take(ReleaseKey(g, key::Right)); break;
+      default: Take(PressKey(g, k)); break;
     }
   }
+  void Down(int code) { Take(PressKey(g, code)); }
+  // One rule on its own, run as a command runs it: its events are kept, and its result returned.
+  template <typename Rule>
+  auto Run(Rule&& rule) {
+    if constexpr (std::is_void_v<std::invoke_result_t<Rule>>) {
+      Take(RunCommand(g, rule));
+    } else {
+      std::invoke_result_t<Rule> result{};
+      Take(RunCommand(g, [&] { result = rule(); }));
+      return result;
+    }
+  }
+  void Up(int code) { Take(ReleaseKey(g, code)); }
   void Keys(const std::string& ks) {
     for (char k : ks) Key(k);
   }
 
   std::vector<Event> Only(Event::Kind kind) const {
     std::vector<Event> out;
-    for (const Event& e : host.events)
+    for (const Event& e : events)
       if (e.kind == kind) out.push_back(e);
     return out;
   }
@@ -114,8 +133,9 @@ struct Play {
   std::pair<int, int> Zib() const { return {g.ZibRow, g.ZibCol}; }
 
   MemoryBoard board{{}};
-  RecordingHost host;
-  Game g{host, board};
+  Game g{board};
+  Script events;   // of the last command
+  ViewCells view;  // what the window would show now
 };
 
 }  // namespace zib::test

@@ -1,7 +1,7 @@
-// Whole turns through the recording host: the rules, their outcomes and their order.
+// Whole turns and the scripts they return: the rules, their outcomes and their order.
 #include <gtest/gtest.h>
 
-#include "display/view.h"
+#include "rules/view.h"
 #include "fixture.h"
 #include "level/destinations.h"
 #include "rules/rules.h"
@@ -10,34 +10,34 @@ namespace zib::test {
 namespace {
 
 using K = Event::Kind;
-Event Show(int cell, const char* sprite) { return {K::Show, cell, sprite}; }
-Event Cue(int n) { return {K::Cue, n, {}}; }
-Event Wait(int n) { return {K::Wait, n, {}}; }
+Event Show(int cell, const char* sprite) { return {K::Show, cell, SpriteNamed(sprite)}; }
+Event Cue(int n) { return {K::Cue, n}; }
+Event Wait(int n) { return {K::Wait, n}; }
 
 TEST(Turn, MoveOffTheLevelAndKeysWithoutUseOnlySoundCue5) {
   Play p(MakeLevel({"Z....", "....."}, 15, 15, 2));
   p.g.Sq(2, 5) = 208;  // a moving wall that would move if a turn ran
   for (char k : {'^', '<', ' ', 'Q', '1', '\x1b', '\x10', '\x11'}) {
     p.Key(k);
-    EXPECT_EQ(p.host.events, std::vector<Event>{Cue(5)}) << int(k);
+    EXPECT_EQ(p.events, std::vector<Event>{Cue(5)}) << int(k);
   }
   EXPECT_EQ(p.g.Sq(2, 5), 208);
   EXPECT_EQ(p.g.WallTick, 0);
   p.Key(key::Enter);
-  EXPECT_TRUE(p.host.events.empty());
+  EXPECT_TRUE(p.events.empty());
   // Key-ups of other keys are ignored; a key-down of an arrow is not a move either.
-  FormKeyUp(p.g, key::Space);
-  FormKeyUp(p.g, key::Pad6);
-  EXPECT_TRUE(p.host.events.empty());
+  p.Up(key::Space);
+  p.Up(key::Pad6);
+  EXPECT_TRUE(p.events.empty());
 }
 
 TEST(Turn, OrdinaryMoveRedrawsTheSquareLeftThenTheHero) {
   Play p(MakeLevel({"Z."}));
   p.Key('>');
-  EXPECT_EQ(p.host.events, (std::vector<Event>{Show(1, "BLANK"), Show(2, "ZIBPIC")}));
+  EXPECT_EQ(p.events, (std::vector<Event>{Show(1, "BLANK"), Show(2, "ZIBPIC")}));
   EXPECT_EQ(p.Zib(), std::make_pair(1, 2));
   EXPECT_EQ(std::make_pair(int(p.g.PrevRow), int(p.g.PrevCol)), std::make_pair(1, 1));
-  FormKeyDown(p.g, key::Pad2);  // keypad keys act on the press
+  p.Down(key::Pad2);  // keypad keys act on the press
   EXPECT_EQ(p.Zib(), std::make_pair(2, 2));
 }
 
@@ -45,14 +45,9 @@ TEST(Turn, KeysAreDroppedWhileAWaitRuns) {
   Play p(MakeLevel({"Z."}));
   p.g.WaitTicks = 3;
   p.Keys(">R");
-  FormKeyDown(p.g, key::Pad6);
-  EXPECT_TRUE(p.host.events.empty());
+  p.Down(key::Pad6);
+  EXPECT_TRUE(p.events.empty());
   EXPECT_EQ(p.Zib(), std::make_pair(1, 1));
-  WaitTimerTick(p.g);
-  EXPECT_EQ(p.g.WaitTicks, 2);
-  p.g.WaitTicks = 0;
-  WaitTimerTick(p.g);
-  EXPECT_EQ(p.g.WaitTicks, 0);
 }
 
 struct ArrowCase {
@@ -102,8 +97,8 @@ TEST(Arrows, OneWayRuleAndSwitchTool) {
           }
         }
         // Cue 6, the turned arrow, then the hero redrawn with empty hands.
-        EXPECT_EQ(p.host.events.front(), Cue(6));
-        EXPECT_EQ(p.host.events.back(), Show(ViewCellIndex(p.g, start.first, start.second), "ZIBPIC"));
+        EXPECT_EQ(p.events.front(), Cue(6));
+        EXPECT_EQ(p.events.back(), Show(ViewCellIndex(p.g, start.first, start.second), "ZIBPIC"));
       }
     }
   }
@@ -114,7 +109,7 @@ TEST(Items, PickUpOnlyWithEmptyHands) {
   p.Key('>');
   EXPECT_EQ(p.g.CarryingBomb, 1);
   EXPECT_EQ(p.g.Sq(1, 2), cell::Floor);
-  EXPECT_EQ(p.host.events.back(), Show(2, "ZIBBOMB"));
+  EXPECT_EQ(p.events.back(), Show(2, "ZIBBOMB"));
   p.Keys(">>>");  // full hands: the switch tool, bomb and hidden switch stay
   EXPECT_EQ(p.g.Sq(1, 3), cell::SwitchTool);
   EXPECT_EQ(p.g.Sq(1, 4), cell::Bomb);
@@ -125,10 +120,10 @@ TEST(Items, PickUpOnlyWithEmptyHands) {
 TEST(Walls, BombBlowsAWallAwayWithThreeFrames) {
   Play p(MakeLevel({"Z#", "B#"}));
   p.Key('>');
-  EXPECT_EQ(p.host.events, std::vector<Event>{Cue(5)});
+  EXPECT_EQ(p.events, std::vector<Event>{Cue(5)});
   p.Keys("v^");
   p.Key('>');
-  EXPECT_EQ(p.host.events, (std::vector<Event>{Show(1, "ZIBPIC"), Cue(4), Show(2, "BLAST1"), Wait(3),
+  EXPECT_EQ(p.events, (std::vector<Event>{Show(1, "ZIBPIC"), Cue(4), Show(2, "BLAST1"), Wait(3),
                                                Show(2, "BLAST2"), Wait(3), Show(2, "BLAST3"), Wait(3),
                                                Show(1, "BLANK"), Show(2, "ZIBPIC")}));
   EXPECT_EQ(p.g.Sq(1, 2), cell::Floor);
@@ -141,8 +136,8 @@ TEST(Holes, HeroFallsAndTheLevelRestarts) {
   Play p(lv);
   p.Key('>');
   const std::vector<Event> start = {Show(1, "BLANK"), Cue(1), Show(2, "HOLEZIB"), Wait(11), {K::Load, 1, {}},
-                                    {K::Caption, 0, "1"}, {K::Glyph, 0, "SWBUTTOFF"}};
-  EXPECT_TRUE(std::equal(start.begin(), start.end(), p.host.events.begin()));
+                                    {K::Caption, 0, {}, "1"}, {K::Glyph, 0, Sprite::SWBUTTOFF}};
+  EXPECT_TRUE(std::equal(start.begin(), start.end(), p.events.begin()));
   // After the reload the walls of a kind 3 level advance at once.
   EXPECT_EQ(p.g.WallTick, 1);
   EXPECT_EQ(p.g.Sq(5, 6), 207);
@@ -161,7 +156,7 @@ TEST(Bridges, CrossOnlyAlongThePlank) {
   Play q(MakeLevel({"=Z"}));
   q.Key('<');
   q.Key('^');  // row 1: the move off the level is refused before the bridge test
-  EXPECT_EQ(q.host.events, std::vector<Event>{Cue(5)});
+  EXPECT_EQ(q.events, std::vector<Event>{Cue(5)});
   q.Key('v');
   EXPECT_EQ(q.Cues(), std::vector<int>{1});
 
@@ -182,8 +177,8 @@ TEST(Detonator, BlowsUpEveryVisibleBombAndClearsTheHand) {
   EXPECT_EQ(shows[1], Show(2, "ZIBBOMB"));
   EXPECT_EQ(shows[2], Show(4, "BBLAST"));
   EXPECT_EQ(shows[3], Show(2, "ZIBBBLAST"));
-  EXPECT_EQ(p.host.events[2], Cue(4));
-  EXPECT_EQ(p.host.events[5], Wait(4));
+  EXPECT_EQ(p.events[2], Cue(4));
+  EXPECT_EQ(p.events[5], Wait(4));
   EXPECT_EQ(p.g.Sq(1, 4), cell::Floor);
   EXPECT_EQ(p.g.Sq(1, 18), cell::Floor);
   EXPECT_EQ(p.g.Sq(2, 3), cell::HiddenBomb);
@@ -202,10 +197,10 @@ TEST(Completion, NextLevelPasswordThenItsMessage) {
   Play p({MakeLevel({"ZX"}), MakeLevel({".Z"}, 15, 15, 1, "Caf\xe9"), MakeLevel({"Z"})});
   p.Key('>');
   const std::vector<Event> expected_head = {Show(1, "BLANK"), Show(2, "EXITZIB"), Cue(2), Wait(3), {K::Load, 2, {}},
-                                            {K::Caption, 0, "2"}, {K::Glyph, 0, "SWBUTTOFF"}};
-  EXPECT_TRUE(std::equal(expected_head.begin(), expected_head.end(), p.host.events.begin()));
-  const std::vector<Event> expected_tail = {{K::Password, 2, {}}, {K::Info, 0, "Caf\xe9"}};
-  EXPECT_TRUE(std::equal(expected_tail.begin(), expected_tail.end(), p.host.events.end() - 2));
+                                            {K::Caption, 0, {}, "2"}, {K::Glyph, 0, Sprite::SWBUTTOFF}};
+  EXPECT_TRUE(std::equal(expected_head.begin(), expected_head.end(), p.events.begin()));
+  const std::vector<Event> expected_tail = {{K::Password, 2, {}}, {K::Info, 0, {}, "Caf\xe9"}};
+  EXPECT_TRUE(std::equal(expected_tail.begin(), expected_tail.end(), p.events.end() - 2));
   EXPECT_EQ(p.g.LevelNumber, 2);
   EXPECT_EQ(p.g.HighestLevel, 2);
 }
@@ -232,18 +227,15 @@ TEST(Exit, WatchedExitRestartsTheLevelWithoutTheExitCue) {
   EXPECT_EQ(p.Cues(), std::vector<int>{0});
   const std::vector<Event> head = {Show(1, "BLANK"), Show(2, "EXITZIB"), Cue(0), Show(4, "CAMERAALARM"), Wait(11),
                                    {K::Load, 1, {}}};
-  EXPECT_TRUE(std::equal(head.begin(), head.end(), p.host.events.begin()));
+  EXPECT_TRUE(std::equal(head.begin(), head.end(), p.events.begin()));
   EXPECT_TRUE(p.Only(K::Password).empty());
 }
 
 TEST(Camera, EnteringACameraSquareIsFatal001) {
   Play p(MakeLevel({"ZC"}));
-  try {
-    p.Key('>');
-    FAIL();
-  } catch (const FatalError& e) {
-    EXPECT_EQ(e.code(), "001");
-  }
+  p.Key('>');
+  ASSERT_FALSE(p.events.empty());
+  EXPECT_EQ(p.events.back(), (Event{K::Fatal, 0, {}, "001"}));
 }
 
 TEST(Camera, SightAlongTheRow) {
@@ -258,7 +250,7 @@ TEST(Camera, SightAlongTheRow) {
     SCOPED_TRACE(std::string(1, c.between));
     Play p(MakeLevel({"C..Z"}));
     p.g.Sq(1, 2) = c.between == 'T' ? 150 : c.between == 'M' ? 205 : CodeOf(c.between);
-    EXPECT_EQ(CameraSees(p.g, 1, 4), c.seen);
+    EXPECT_EQ(p.Run([&] { return CameraSees(p.g, 1, 4); }), c.seen);
     EXPECT_EQ(p.Cues().size(), c.seen ? 1u : 0u);
   }
 }
@@ -278,10 +270,10 @@ TEST(Camera, AlarmOrder) {
   };
   for (const Case& c : cases) {
     Play p(MakeLevel(c.rows));
-    EXPECT_TRUE(CameraSees(p.g, p.g.ZibRow, p.g.ZibCol));
+    EXPECT_TRUE(p.Run([&] { return CameraSees(p.g, p.g.ZibRow, p.g.ZibCol); }));
     std::vector<int> cells;
     for (const Event& e : p.Only(K::Show)) {
-      EXPECT_EQ(e.text, "CAMERAALARM");
+      EXPECT_EQ(e.sprite, Sprite::CAMERAALARM);
       cells.push_back(e.number);
     }
     EXPECT_EQ(cells, c.alarmCells);
@@ -302,7 +294,7 @@ TEST(Camera, CaughtAtTheEndOfATurn) {
   Play p(MakeLevel({"Z..", "..C"}));
   p.Key('v');
   const std::vector<Event> tail = {Cue(0), Show(18, "CAMERAALARM"), Wait(11), {K::Load, 1, {}}};
-  EXPECT_TRUE(std::equal(tail.begin(), tail.end(), p.host.events.begin() + 2));
+  EXPECT_TRUE(std::equal(tail.begin(), tail.end(), p.events.begin() + 2));
   EXPECT_EQ(p.Zib(), std::make_pair(1, 1));
 }
 
@@ -350,7 +342,7 @@ TEST(Push, Table) {
     EXPECT_EQ(p.g.Sq(2 + 2 * s.dr, 2 + 2 * s.dc), c.beyondAfter);
     EXPECT_EQ(p.g.Sq(2 + s.dr, 2 + s.dc), c.leftAfter);
     if (c.outcome == O::Refused) {
-      EXPECT_EQ(p.host.events, std::vector<Event>{Cue(5)});
+      EXPECT_EQ(p.events, std::vector<Event>{Cue(5)});
       EXPECT_EQ(p.Zib(), std::make_pair(2, 2));
     } else {
       EXPECT_EQ(p.Zib(), std::make_pair(2 + s.dr, 2 + s.dc));
@@ -361,11 +353,11 @@ TEST(Push, Table) {
 TEST(Push, BlockFallsWithItsAnimationAndAPlankBridgesWithCue9) {
   Play p(MakeLevel({"ZKO"}));
   p.Key('>');
-  EXPECT_EQ(p.host.events, (std::vector<Event>{Cue(3), Show(3, "HOLEBLOCK"), Show(1, "BLANK"), Show(2, "ZIBPIC"),
+  EXPECT_EQ(p.events, (std::vector<Event>{Cue(3), Show(3, "HOLEBLOCK"), Show(1, "BLANK"), Show(2, "ZIBPIC"),
                                                Wait(11), Show(3, "HOLE"), Show(1, "BLANK"), Show(2, "ZIBPIC")}));
   Play q(MakeLevel({"Z-O"}));
   q.Key('>');
-  EXPECT_EQ(q.host.events, (std::vector<Event>{Cue(9), Show(3, "BRIDGEEW"), Show(1, "BLANK"), Show(2, "ZIBPIC")}));
+  EXPECT_EQ(q.events, (std::vector<Event>{Cue(9), Show(3, "BRIDGEEW"), Show(1, "BLANK"), Show(2, "ZIBPIC")}));
 }
 
 TEST(Push, EdgesAndTeleporters) {
@@ -541,7 +533,7 @@ TEST(MovingWalls, AWallOnTheHerosSquareDoesNotHarmOrHideHim) {
   p.Key('^');  // refused by the wall; then the moving wall steps onto the hero's square
   EXPECT_EQ(p.g.Sq(2, 2), 208);
   EXPECT_EQ(p.Zib(), std::make_pair(2, 2));
-  EXPECT_EQ(p.host.events.back(), Show(17, "ZIBPIC"));
+  EXPECT_EQ(p.events.back(), Show(17, "ZIBPIC"));
   p.g.Sq(4, 2) = cell::Camera;
   EXPECT_TRUE(CameraSees(p.g, 2, 2));
   p.g.Sq(4, 2) = cell::Floor;
@@ -554,7 +546,7 @@ TEST(View, ScrollsOneSquareAtTheEdge) {
   p.Key('>');
   EXPECT_EQ(p.g.ViewCol, 2);
   EXPECT_EQ(p.Only(K::Show).size(), 226u);
-  EXPECT_EQ(p.host.events.back(), Show(14, "ZIBPIC"));  // view column 13
+  EXPECT_EQ(p.events.back(), Show(14, "ZIBPIC"));  // view column 13
   p.Key('<');
   EXPECT_EQ(p.Only(K::Show).size(), 2u);
   p.Keys("<<<<<<<<<<<");
@@ -571,7 +563,7 @@ TEST(View, ScrollsOneSquareAtTheEdge) {
   Play q(lv);
   q.Key('>');
   EXPECT_EQ(q.g.ViewCol, 16);
-  EXPECT_EQ(q.host.events.back(), Show(15, "ZIBPIC"));
+  EXPECT_EQ(q.events.back(), Show(15, "ZIBPIC"));
 }
 
 TEST(Sprites, CodesDarkVariantsAndFatal003) {
@@ -599,26 +591,22 @@ TEST(Sprites, CodesDarkVariantsAndFatal003) {
 
   Play p(MakeLevel({"Z"}));
   p.g.Sq(3, 3) = 201;
-  try {
-    DrawSquare(p.g, 3, 3);
-    FAIL();
-  } catch (const FatalError& e) {
-    EXPECT_EQ(e.code(), "003");
-  }
-  DrawSquare(p.g, 16, 1);  // outside the view: nothing, not even for a bad code
-  EXPECT_TRUE(p.host.events.empty());
+  p.Run([&] { DrawSquare(p.g, 3, 3); });
+  EXPECT_EQ(p.events, (std::vector<Event>{{K::Fatal, 0, {}, "003"}}));
+  p.Run([&] { DrawSquare(p.g, 16, 1); });  // outside the view: nothing, not even for a bad code
+  EXPECT_TRUE(p.events.empty());
 }
 
 TEST(Commands, SwitchModeRedrawsToolsAndRestartReloads) {
   Play p(MakeLevel({"ZS.s"}));
   p.g.CarryingSwitch = 1;
   p.Key('O');
-  EXPECT_EQ(p.host.events, (std::vector<Event>{Cue(11), {K::Glyph, 0, "SWBUTTON"}, Show(2, "SWITCHON"),
+  EXPECT_EQ(p.events, (std::vector<Event>{Cue(11), {K::Glyph, 0, Sprite::SWBUTTON}, Show(2, "SWITCHON"),
                                                Show(1, "ZIBSWON")}));
   EXPECT_EQ(p.g.SwitchMode, 1);
   p.Key('R');
-  EXPECT_EQ(p.host.events[0], Cue(8));
-  EXPECT_EQ(p.host.events[1], (Event{K::Load, 1, {}}));
+  EXPECT_EQ(p.events[0], Cue(8));
+  EXPECT_EQ(p.events[1], (Event{K::Load, 1, {}}));
   EXPECT_EQ(p.g.SwitchMode, 0);
   EXPECT_EQ(p.g.CarryingSwitch, 0);
   EXPECT_EQ(p.Only(K::Show).size(), 226u);

@@ -103,7 +103,7 @@ TEST(ApplyGoTo, LoadsTheLevelOrOnlyShowsTheInformation) {
   test::Play play({MakeLevel({"Z.."}), MakeLevel({".Z."}), MakeLevel({"..Z"})}, 1);
   play.g.HighestLevel = 1;
 
-  ApplyGoTo(play.g, JudgeGoTo("3", Pw(3), play.g.HighestLevel, play.g.LevelCount));
+  play.Take(ApplyGoTo(play.g, JudgeGoTo("3", Pw(3), play.g.HighestLevel, play.g.LevelCount)));
   EXPECT_EQ(play.g.LevelNumber, 3);
   EXPECT_EQ(play.Zib(), std::make_pair(1, 3));
   EXPECT_EQ(play.g.HighestLevel, 1);
@@ -111,13 +111,12 @@ TEST(ApplyGoTo, LoadsTheLevelOrOnlyShowsTheInformation) {
   EXPECT_TRUE(play.Only(Event::Kind::Cue).empty());
   EXPECT_TRUE(play.Only(Event::Kind::Password).empty());
 
-  play.host.events.clear();
-  ApplyGoTo(play.g, JudgeGoTo("4", Pw(4), play.g.HighestLevel, play.g.LevelCount));
+  play.Take(ApplyGoTo(play.g, JudgeGoTo("4", Pw(4), play.g.HighestLevel, play.g.LevelCount)));
   EXPECT_EQ(play.g.LevelNumber, 3);
   EXPECT_EQ(play.Zib(), std::make_pair(1, 3));
-  ASSERT_EQ(play.host.events.size(), 1u);
-  EXPECT_EQ(play.host.events[0].kind, Event::Kind::Info);
-  EXPECT_EQ(play.host.events[0].text, TooFewLevelsText);
+  ASSERT_EQ(play.events.size(), 1u);
+  EXPECT_EQ(play.events[0].kind, Event::Kind::Info);
+  EXPECT_EQ(play.events[0].text, TooFewLevelsText);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "../engine/fixture.h"
 #include "board_read.h"
 #include "level_text.h"
+#include "rules/key_alphabet.h"
 
 namespace zib::test {
 namespace {
@@ -75,25 +76,14 @@ TEST(ShippedLevels, EveryStoredSolutionCompletesItsLevel) {
     ASSERT_EQ(level, expected++) << "solutions must list every level in order";
 
     MemoryBoard board(bytes);
-    RecordingHost host;
-    Game g(host, board);
-    CountLevels(g);
-    g.LevelNumber = g.HighestLevel = static_cast<std::uint8_t>(level);
-    LoadLevel(g);
-    RefreshView(g);
+    Game g(board);
+    ASSERT_TRUE(StartLevel(g, level, level).back().kind != Event::Kind::BoardRefused);
     bool completed = false;
     for (std::size_t i = 0; i < keys.size(); ++i) {
       ASSERT_FALSE(completed) << "level " << level << " completes before key " << i;
-      host.events.clear();
-      switch (keys[i]) {
-        case '^': FormKeyUp(g, key::Up); break;
-        case 'v': FormKeyUp(g, key::Down); break;
-        case '<': FormKeyUp(g, key::Left); break;
-        case '>': FormKeyUp(g, key::Right); break;
-        case 'O': FormKeyDown(g, key::O); break;
-        default: FAIL() << "level " << level << ": key '" << keys[i] << "'";
-      }
-      for (const Event& e : host.events) completed = completed || e.kind == Event::Kind::Password;
+      ASSERT_NE(std::string("^v<>O").find(keys[i]), std::string::npos) << "level " << level << ": key '" << keys[i] << "'";
+      const Script script = *PlayKey(g, keys[i]);
+      for (const Event& e : script) completed = completed || e.kind == Event::Kind::Password;
     }
     EXPECT_TRUE(completed) << "level " << level << " is not completed by " << keys;
     EXPECT_EQ(g.LevelNumber, level == g.LevelCount ? 1 : level + 1);

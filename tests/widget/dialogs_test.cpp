@@ -7,7 +7,7 @@
 #include <QMessageBox>
 #include <QTimer>
 
-#include "display/view.h"
+#include "rules/view.h"
 #include "progress/password.h"
 #include "window_fixture.h"
 
@@ -56,6 +56,7 @@ GoToRun GoTo(Window& win, const QString& level, const QString& password) {
   });
   poll.start(20);
   win.w->GoToLevelCommand();
+  win.Settle();  // an information box of the jump is answered too
   return run;
 }
 
@@ -91,10 +92,7 @@ TEST(GoToDialog, EntriesAndTheirResults) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(("'" + c.level + "' '" + c.password + "'").toStdString());
-    win.w->game().HighestLevel = 5;
-    win.w->game().LevelNumber = 9;
-    LoadLevel(win.w->game());
-    RefreshView(win.w->game());
+    win.w->scriptPlayer().Play(StartLevel(win.w->game(), 9, 5), {});
     const GoToRun run = GoTo(win, c.level, c.password);
     EXPECT_EQ(run.reached, "5");
     EXPECT_TRUE(run.startedEmpty);
@@ -110,8 +108,7 @@ TEST(GoToDialog, EntriesAndTheirResults) {
 TEST(PasswordDialog, ShowsTheReachedLevelCentred) {
   Window win({MakeLevel({"ZX"}), MakeLevel({"Z"}), MakeLevel({"Z"}), MakeLevel({"ZX"}), MakeLevel({"Z"})});
   win.w->show();
-  win.w->game().LevelNumber = 4;
-  LoadLevel(win.w->game());
+  win.w->scriptPlayer().Play(StartLevel(win.w->game(), 4, 4), {});
   QString shown;
   QPoint at, expected;
   QTimer poll;

@@ -15,10 +15,9 @@
 #include <random>
 #include <set>
 
-#include "display/view.h"
+#include "rules/view.h"
 #include "progress/password.h"
 #include "progress/settings.h"
-#include "rules/recording_host.h"
 #include "shell/tile_grid.h"
 #include "window_fixture.h"
 
@@ -39,7 +38,7 @@ class Monkey {
   }
 
   // Answers whatever dialog is up, as a player would: never blocks, so it keeps working under
-  // the nested event loops of the dialogs and the paced waits.
+  // the Go To dialog's own event loop too.
   void AnswerDialogs() {
     QWidget* modal = QApplication::activeModalWidget();
     if (!modal) return;
@@ -122,13 +121,12 @@ class Monkey {
     ASSERT_TRUE(g.ZibRow >= g.ViewRow && g.ZibRow < g.ViewRow + 15 && g.ZibCol >= g.ViewCol &&
                 g.ZibCol < g.ViewCol + 15)
         << "level " << int{g.LevelNumber};
-    RecordingHost fresh;
-    fresh.recording = false;
-    Game copy(fresh, *win_.w->game().board);
+    Game copy(*win_.w->game().board);
     static_cast<GameState&>(copy) = g;
-    RefreshView(copy);
-    for (int cell = 1; cell <= 225; ++cell)
-      ASSERT_EQ(win_.w->tileGrid()->CellSprite(cell), fresh.cells[cell])
+    ViewCells fresh;
+    fresh.Apply(RunCommand(copy, [&] { RefreshView(copy); }));
+    for (int cell = 1; cell <= ViewCellCount; ++cell)
+      ASSERT_EQ(win_.w->tileGrid()->CellSprite(cell), fresh.cell[cell])
           << "cell " << cell << " of level " << int{g.LevelNumber} << " after " << acted_ << " actions";
   }
 
@@ -157,7 +155,7 @@ TEST(RandomPlay, TheShippedLevelsSurviveARestlessPlayer) {
   ASSERT_TRUE(win.created);
   win.w->show();
   // The same turns, only quicker: ticks of 8 ms, and 1 ms to wait for an auto-repeat.
-  win.Find<QTimer>("Timer1")->setInterval(8);
+  win.w->scriptPlayer().SetTickMs(8);
   win.Find<QTimer>("ReleaseTimer")->setInterval(1);
 
   Monkey monkey(win, seed);

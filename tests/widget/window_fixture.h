@@ -47,10 +47,13 @@ struct Window {
     // An arrow's release is acted on once no auto-repeat press follows it.
     EXPECT_TRUE(QTest::qWaitFor([this] { return !w->releasePending(); }, 5000));
   }
+  // A whole key stroke, and the turn it starts played to its end (boxes need someone to close them).
   void Tap(int qtKey) {
     Press(qtKey);
     Release(qtKey);
+    Settle();
   }
+  void Settle() { EXPECT_TRUE(QTest::qWaitFor([this] { return !w->turnRunning(); }, 20000)); }
   std::pair<int, int> Zib() const { return {w->game().ZibRow, w->game().ZibCol}; }
 
   QTemporaryDir dir;

@@ -214,7 +214,7 @@ TEST(Keys, CellsFollowTheEngine) {
     win.Tap(qtKey);
     engine.Key(k);
     for (int cell = 1; cell <= 225; ++cell)
-      ASSERT_EQ(win.w->tileGrid()->CellSprite(cell), engine.host.cells[cell]) << "cell " << cell << " after " << k;
+      ASSERT_EQ(win.w->tileGrid()->CellSprite(cell), engine.view.cell[cell]) << "cell " << cell << " after " << k;
   }
   EXPECT_EQ(win.Find<QLabel>("LEVEL")->text(), "1");
 }
@@ -225,8 +225,8 @@ TEST(Waits, KeysAreDroppedAndClicksWaitForTheTurnsEnd) {
   bool checkedDuringWait = false;
   QTimer::singleShot(300, [&] {
     EXPECT_TRUE(win.w->turnRunning());
-    EXPECT_NE(win.w->game().WaitTicks, 0);
-    win.Tap(Qt::Key_Down);  // dropped
+    win.Press(Qt::Key_Down);  // dropped
+    win.Release(Qt::Key_Down);
     QTest::mousePress(win.Find<QPushButton>("SWMODE"), Qt::LeftButton);
     QTest::mouseRelease(win.Find<QPushButton>("SWMODE"), Qt::LeftButton);
     EXPECT_EQ(win.w->game().SwitchMode, 0);  // not in the middle of the turn
@@ -239,7 +239,6 @@ TEST(Waits, KeysAreDroppedAndClicksWaitForTheTurnsEnd) {
   EXPECT_TRUE(checkedDuringWait);
   EXPECT_EQ(win.Zib(), std::make_pair(1, 1));
   EXPECT_EQ(win.w->game().SwitchMode, 1);  // the click ran once the turn had ended
-  EXPECT_EQ(win.w->game().WaitTicks, 0);
   EXPECT_EQ(QApplication::focusWidget(), win.FocusButton());
 }
 

@@ -5,23 +5,11 @@
 #include <cstring>
 #include <vector>
 
-#include "display/view.h"
 #include "level/errors.h"
 #include "rules/key_alphabet.h"
-#include "rules/recording_host.h"
 
 namespace zib {
 namespace {
-
-// Completion shows the password dialog, even when the last level wraps round to level 1.
-class WatchingHost : public RecordingHost {
- public:
-  void ShowPasswordDialog(int level) override {
-    completed = true;
-    RecordingHost::ShowPasswordDialog(level);
-  }
-  bool completed = false;
-};
 
 std::uint64_t Mix(std::uint64_t x) {
   x ^= x >> 33;
@@ -191,17 +179,17 @@ class Packer {
 
 SolveResult Solve(std::span<const std::uint8_t> boardFile, int level, std::size_t maxStates) {
   MemoryBoard board(std::vector<std::uint8_t>(boardFile.begin(), boardFile.end()));
-  WatchingHost host;
-  host.recording = false;
-  Game start(host, board);
+  Game start(board);
+  start.recordEvents = false;
   CountLevels(start);
   if (level < 1 || level > start.LevelCount)
     throw BoardError("level " + std::to_string(level) + " does not exist: the file holds levels 1 to " +
                      std::to_string(start.LevelCount));
-  start.LevelNumber = static_cast<std::uint8_t>(level);
-  start.HighestLevel = start.LevelNumber;
-  LoadLevel(start);
-  RefreshView(start);
+  if (const Script s = StartLevel(start, level, level); !s.empty()) {
+    if (s.back().kind == Event::Kind::Fatal)
+      throw BoardError("level " + std::to_string(level) + " ends in Fatal Error #" + s.back().text + " as it starts");
+    throw BoardError(s.back().text);
+  }
 
   SolveResult result;
   std::string moves = "^v<>";
@@ -222,7 +210,7 @@ SolveResult Solve(std::span<const std::uint8_t> boardFile, int level, std::size_
   parent.push_back(0);
   via.push_back(0);
 
-  Game base(host, board), work(host, board);
+  Game base(board), work(board);
   auto pathTo = [&](std::uint32_t id, char last) {
     std::string keys(1, last);
     for (; id != 0; id = parent[id]) keys += via[id];
@@ -232,19 +220,15 @@ SolveResult Solve(std::span<const std::uint8_t> boardFile, int level, std::size_
     packer.Unpack(seen.Data(id), seen.Size(id), base);
     for (const char m : moves) {
       work = base;
-      host.completed = false;
-      try {
-        PlayKey(work, m);
-      } catch (const FatalError&) {
-        continue;  // a move the game itself cannot play (into a camera) leads nowhere
-      }
-      if (host.completed) {
+      const Script ending = *PlayKey(work, m);
+      if (work.levelsCompleted != base.levelsCompleted) {
         result.status = SolveResult::Status::Solved;
         result.keys = pathTo(id, m);
         result.states = seen.Count();
         result.expanded = id;
         return result;
       }
+      if (!ending.empty()) continue;  // a move the game itself cannot play (into a camera) leads nowhere
       packer.Pack(work, key);
       if (seen.Insert(key).second) {
         parent.push_back(id);

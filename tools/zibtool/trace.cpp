@@ -4,42 +4,41 @@
 #include <optional>
 #include <string>
 
-#include "display/view.h"
 #include "json.h"
 #include "level/errors.h"
 #include "rules/key_alphabet.h"
-#include "rules/recording_host.h"
 #include "zibtool.h"
 
 namespace zib {
 namespace {
 
 std::string EventJson(const Event& e) {
-  const auto num = std::to_string(e.number);
+  const std::string name = "[\"" + std::string(EventName(e.kind)) + "\", ";
   switch (e.kind) {
-    case Event::Kind::Show: return "[\"show\", " + num + ", " + json::Quote(e.text) + "]";
-    case Event::Kind::Cue: return "[\"cue\", " + num + "]";
-    case Event::Kind::Wait: return "[\"wait\", " + num + "]";
-    case Event::Kind::Glyph: return "[\"glyph\", " + json::Quote(e.text) + "]";
-    case Event::Kind::Caption: return "[\"caption\", " + json::Quote(e.text) + "]";
-    case Event::Kind::Load: return "[\"load\", " + num + "]";
-    case Event::Kind::Password: return "[\"password\", " + num + "]";
-    case Event::Kind::Info: return "[\"info\", " + json::Quote(e.text) + "]";
+    case Event::Kind::Show: return name + std::to_string(e.number) + ", " + json::Quote(std::string(SpriteName(e.sprite))) + "]";
+    case Event::Kind::Cue:
+    case Event::Kind::Wait:
+    case Event::Kind::Load:
+    case Event::Kind::Password: return name + std::to_string(e.number) + "]";
+    case Event::Kind::Glyph: return name + json::Quote(std::string(SpriteName(e.sprite))) + "]";
+    case Event::Kind::Caption:
+    case Event::Kind::Info:
+    case Event::Kind::Fatal: return name + json::Quote(e.text) + "]";
+    case Event::Kind::BoardRefused: break;  // said on stderr instead
   }
   return {};
 }
 
-void PrintLine(char keyChar, const RecordingHost& host, const Game& g, const std::string* fatal) {
+void PrintLine(char keyChar, const Script& script, const Game& g) {
   std::string line = "{\"key\": ";
   line += keyChar ? json::Quote(std::string(1, keyChar)) : "\"\"";
   line += ", \"events\": [";
   bool first = true;
-  for (const Event& e : host.events) {
+  for (const Event& e : script) {
     if (!first) line += ", ";
     first = false;
     line += EventJson(e);
   }
-  if (fatal) line += std::string(first ? "" : ", ") + "[\"fatal\", " + json::Quote(*fatal) + "]";
   static const char* kHex = "0123456789abcdef";
   std::string board;
   board.reserve(1800);
@@ -75,36 +74,25 @@ int RunTrace(const std::vector<std::string>& args) {
     }
 
   FileBoard board(args[0]);
-  RecordingHost host;
-  Game g(host, board);
-  auto run = [&](char keyChar, auto&& step) -> int {
-    host.events.clear();
-    try {
-      step();
-    } catch (const FatalError& e) {
-      PrintLine(keyChar, host, g, &e.code());
-      return 3;
-    } catch (const BoardError& e) {
+  Game g(board);
+  // Prints the turn's line; the status ends the run on a fatal error or a refused board.
+  auto print = [&](char keyChar, const Script& script) -> int {
+    if (!script.empty() && script.back().kind == Event::Kind::BoardRefused) {
       std::fflush(stdout);
-      std::cerr << "zibtool: " << e.what() << "\n";
+      std::cerr << "zibtool: " << script.back().text << "\n";
       return 2;
-    } catch (const std::exception& e) {
-      std::fflush(stdout);
-      std::cerr << "zibtool: internal error: " << e.what() << "\n";
-      return 4;
     }
-    PrintLine(keyChar, host, g, nullptr);
-    return 0;
+    PrintLine(keyChar, script, g);
+    return !script.empty() && script.back().kind == Event::Kind::Fatal ? 3 : 0;
   };
-  int status = run(0, [&] {
-    CountLevels(g);
-    g.LevelNumber = static_cast<std::uint8_t>(*level);
-    g.HighestLevel = static_cast<std::uint8_t>(*highest);
-    LoadLevel(g);
-    RefreshView(g);
-  });
-  for (std::size_t i = 0; status == 0 && i < keys.size(); ++i) {
-    status = run(keys[i], [&] { PlayKey(g, keys[i]); });
+  int status = 0;
+  try {
+    status = print(0, StartLevel(g, *level, *highest));
+    for (std::size_t i = 0; status == 0 && i < keys.size(); ++i) status = print(keys[i], *PlayKey(g, keys[i]));
+  } catch (const std::exception& e) {
+    std::fflush(stdout);
+    std::cerr << "zibtool: internal error: " << e.what() << "\n";
+    status = 4;
   }
   std::fflush(stdout);
   return status;

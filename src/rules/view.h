@@ -1,7 +1,7 @@
-// Drawing squares and the hero into the view cells, scrolling, and paced waits.
+// The view: which squares the 15 x 15 cells show, scrolling with the hero, and drawing squares,
+// the hero and the side panel into the turn's script.
 #pragma once
 
-#include "display/sprites.h"
 #include "rules/game.h"
 
 namespace zib {
@@ -10,6 +10,8 @@ inline int ViewCellIndex(const GameState& g, int row, int col) {
   return (row - g.ViewRow) * ViewSide + (col - g.ViewCol) + 1;
 }
 
+void PlayCue(Game& g, Cue cue);
+void PacedWait(Game& g, std::uint8_t ticks);  // the player waits ticks x 100 ms before going on
 void ShowSprite(Game& g, Sprite s, int row, int col);
 void DrawSquare(Game& g, int row, int col);  // fatal error 003 for a code without a picture
 void DrawZib(Game& g, int row, int col);
@@ -18,6 +20,5 @@ void ShowLevelNumber(Game& g);
 void ScrollAndRedraw(Game& g, bool force);
 void RefreshView(Game& g);
 void RedrawSwitchTools(Game& g);
-void PacedWait(Game& g, std::uint8_t ticks);
 
 }  // namespace zib

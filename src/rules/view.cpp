@@ -1,4 +1,4 @@
-#include "display/view.h"
+#include "rules/view.h"
 
 #include <string>
 
@@ -6,12 +6,22 @@
 
 namespace zib {
 
+void PlayCue(Game& g, Cue cue) { g.Emit({Event::Kind::Cue, static_cast<int>(cue)}); }
+
+void PacedWait(Game& g, std::uint8_t ticks) {
+  if (ticks != 0) g.Emit({Event::Kind::Wait, ticks});
+}
+
 void ShowSprite(Game& g, Sprite s, int row, int col) {
-  if (g.InView(row, col)) g.host->ShowCell(ViewCellIndex(g, row, col), s);
+  if (g.InView(row, col)) g.Emit({Event::Kind::Show, ViewCellIndex(g, row, col), s});
 }
 
 void DrawSquare(Game& g, int row, int col) {
   if (!g.InView(row, col)) return;
+  if (!g.recordEvents) {
+    if (!HasPicture(g.Sq(row, col))) throw FatalError("003");
+    return;
+  }
   const auto sprite = SpriteFor(g.Sq(row, col), g.SwitchMode != 0, g.DarkLevel != 0);
   if (!sprite) throw FatalError("003");
   ShowSprite(g, *sprite, row, col);
@@ -27,14 +37,18 @@ void DrawZib(Game& g, int row, int col) {
 }
 
 void ShowSwitchModeGlyph(Game& g) {
-  g.host->ShowSwitchModeGlyph(g.SwitchMode != 0 ? Sprite::SWBUTTON : Sprite::SWBUTTOFF);
+  g.Emit({Event::Kind::Glyph, 0, g.SwitchMode != 0 ? Sprite::SWBUTTON : Sprite::SWBUTTOFF});
 }
 
-void ShowLevelNumber(Game& g) { g.host->ShowLevelNumber(std::to_string(g.LevelNumber)); }
+void ShowLevelNumber(Game& g) {
+  if (g.recordEvents) g.Emit({Event::Kind::Caption, 0, Sprite::BLANK, std::to_string(g.LevelNumber)});
+}
 
 void ScrollAndRedraw(Game& g, bool force) {
+  // The view follows when the hero reaches its outermost row or column, unless the level ends there.
+  constexpr int last = ViewSide - 1;
   bool changed = force;
-  if (g.ZibCol >= g.ViewCol + 14 && g.ZibCol < g.ColCount) {
+  if (g.ZibCol >= g.ViewCol + last && g.ZibCol < g.ColCount) {
     ++g.ViewCol;
     changed = true;
   }
@@ -42,7 +56,7 @@ void ScrollAndRedraw(Game& g, bool force) {
     --g.ViewCol;
     changed = true;
   }
-  if (g.ZibRow >= g.ViewRow + 14 && g.ZibRow < g.RowCount) {
+  if (g.ZibRow >= g.ViewRow + last && g.ZibRow < g.RowCount) {
     ++g.ViewRow;
     changed = true;
   }
@@ -66,16 +80,11 @@ void RefreshView(Game& g) {
 }
 
 void RedrawSwitchTools(Game& g) {
+  if (!g.recordEvents) return;
   for (int r = g.ViewRow; r < g.ViewRow + ViewSide; ++r)
     for (int c = g.ViewCol; c < g.ViewCol + ViewSide; ++c)
       if (g.Sq(r, c) == cell::SwitchTool) DrawSquare(g, r, c);
   DrawZib(g, g.ZibRow, g.ZibCol);
-}
-
-void PacedWait(Game& g, std::uint8_t ticks) {
-  g.WaitTicks = ticks;
-  if (ticks != 0) g.host->PacedWait(ticks);
-  g.WaitTicks = 0;
 }
 
 }  // namespace zib

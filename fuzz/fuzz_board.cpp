@@ -48,7 +48,8 @@ struct Ending : std::exception {
 
 // Checks a command's script; `loaded` becomes the level as a load in it left it.
 void CheckScript(const Game& g, const Script& script, MemoryBoard& board, LevelRecord& loaded) {
-  bool load = false;
+  int load = 0;  // the position the last load asked for
+  const std::string* caption = nullptr;
   for (const Event& e : script) {
     switch (e.kind) {
       case Event::Kind::Show:
@@ -57,12 +58,9 @@ void CheckScript(const Game& g, const Script& script, MemoryBoard& board, LevelR
         break;
       case Event::Kind::Cue: REQUIRE(e.number >= 0 && e.number <= static_cast<int>(Cue::SwitchMode), g); break;
       case Event::Kind::Wait: REQUIRE(e.number > 0, g); break;
-      // Every load in one command is of the level the command ends on, and so is every caption.
-      case Event::Kind::Load:
-        REQUIRE(e.number == g.LevelNumber, g);
-        load = true;
-        break;
-      case Event::Kind::Caption: REQUIRE(e.text == std::to_string(g.LevelNumber), g); break;
+      // A load asks for a level by its place in the file; the level then shows its stored number.
+      case Event::Kind::Load: load = e.number; break;
+      case Event::Kind::Caption: caption = &e.text; break;
       case Event::Kind::Glyph: REQUIRE(e.sprite == Sprite::SWBUTTON || e.sprite == Sprite::SWBUTTOFF, g); break;
       // A stored level number need not match the level's place in the file, and the game shows the stored one.
       case Event::Kind::Password: REQUIRE(e.number == g.LevelNumber, g); break;
@@ -75,9 +73,11 @@ void CheckScript(const Game& g, const Script& script, MemoryBoard& board, LevelR
       case Event::Kind::BoardRefused: REQUIRE(&e == &script.back(), g); throw Ending("board refused");
     }
   }
-  if (load) {
+  // The panel ends up showing the level the command ends on.
+  if (caption) REQUIRE(*caption == std::to_string(g.LevelNumber), g);
+  if (load != 0) {
     GameState fresh;
-    fresh.LevelNumber = g.LevelNumber;
+    fresh.LevelNumber = static_cast<std::uint8_t>(load);
     LoadLevel(fresh, board.Read());
     REQUIRE(FindFaults(fresh.Record()).empty(), g);  // LoadLevel lets only well-formed levels in
     loaded = fresh.Record();

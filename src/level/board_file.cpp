@@ -95,37 +95,62 @@ std::vector<LevelFault> FindFaults(const LevelRecord& rec) {
   return faults;
 }
 
+StoredLayout ReadStoredLevel(std::span<const std::uint8_t> file, int position, LevelRecord& rec) {
+  StoredLayout out;
+  const std::size_t entry = 2 * static_cast<std::size_t>(position) - 2;
+  if (entry + 2 > file.size()) {
+    out.fault = LayoutFault::TableCut;
+    return out;
+  }
+  out.offset = Word(file, entry);
+  if (out.offset <= 0) {
+    out.fault = LayoutFault::OffsetNotPositive;
+    return out;
+  }
+  const auto start = static_cast<std::size_t>(out.offset);
+  if (start + LevelHeaderSize > file.size()) {
+    out.fault = LayoutFault::HeaderCut;
+    return out;
+  }
+  std::memcpy(&rec, file.data() + start, std::min(LevelRecordSize, file.size() - start));
+  if (rec.RowCount < ViewSide || rec.RowCount > BoardSide || rec.ColCount < ViewSide || rec.ColCount > BoardSide) {
+    out.fault = LayoutFault::SizeOutside;
+    return out;
+  }
+  std::size_t pos = start + LevelHeaderSize;
+  if (pos + std::size_t{rec.RowCount} * rec.ColCount > file.size()) {
+    out.fault = LayoutFault::SquaresCut;
+    return out;
+  }
+  for (int r = 1; r <= rec.RowCount; ++r)
+    for (int c = 1; c <= rec.ColCount; ++c) rec.Board[SquareIndex(r, c)] = file[pos++];
+  out.messageAt = pos;
+  if (HasMessage(rec.LevelKind) && pos + LevelMessageSize > file.size()) out.fault = LayoutFault::MessageCut;
+  return out;
+}
+
 void LoadLevel(GameState& g, std::span<const std::uint8_t> file) {
   const int level = g.LevelNumber;
   const std::string name = LevelName(level);
   if (level < 1 || level > g.LevelCount)
     throw BoardError(name + " does not exist: the board file holds levels 1 to " + std::to_string(g.LevelCount) + ".");
-  const std::size_t entry = 2 * static_cast<std::size_t>(level) - 2;
-  if (entry + 2 > file.size()) throw BoardError(name + ": the board file ends inside its table of levels.");
-  const int offset = Word(file, entry);
-  if (offset <= 0) throw BoardError(name + ": its offset " + std::to_string(offset) + " is not positive.");
-  const auto start = static_cast<std::size_t>(offset);
-  if (start + LevelHeaderSize > file.size())
-    throw BoardError(name + ": the board file ends before the level's header (offset " + std::to_string(offset) + ").");
 
-  // The straight read: up to 912 bytes over the record; what the file lacks keeps its old value.
   LevelRecord rec = g.Record();
-  const std::size_t straight = std::min(LevelRecordSize, file.size() - start);
-  std::memcpy(&rec, file.data() + start, straight);
-
+  const StoredLayout layout = ReadStoredLevel(file, level, rec);
   const auto faults = [&] { return FindFaults(rec); };
-  if (rec.RowCount < ViewSide || rec.RowCount > BoardSide || rec.ColCount < ViewSide || rec.ColCount > BoardSide)
-    throw BoardError(name + " is damaged: " + faults().front().what + ".");
-
-  std::size_t pos = start + LevelHeaderSize;
-  if (pos + std::size_t{rec.RowCount} * rec.ColCount > file.size())
-    throw BoardError(name + ": the board file ends inside the level's squares.");
-  for (int r = 1; r <= rec.RowCount; ++r)
-    for (int c = 1; c <= rec.ColCount; ++c) rec.Board[SquareIndex(r, c)] = file[pos++];
-
+  switch (layout.fault) {
+    case LayoutFault::None: break;
+    case LayoutFault::TableCut: throw BoardError(name + ": the board file ends inside its table of levels.");
+    case LayoutFault::OffsetNotPositive:
+      throw BoardError(name + ": its offset " + std::to_string(layout.offset) + " is not positive.");
+    case LayoutFault::HeaderCut:
+      throw BoardError(name + ": the board file ends before the level's header (offset " +
+                       std::to_string(layout.offset) + ").");
+    case LayoutFault::SizeOutside: throw BoardError(name + " is damaged: " + faults().front().what + ".");
+    case LayoutFault::SquaresCut: throw BoardError(name + ": the board file ends inside the level's squares.");
+    case LayoutFault::MessageCut: throw BoardError(name + ": the board file ends inside the level's message.");
+  }
   const bool hasMessage = HasMessage(rec.LevelKind);
-  if (hasMessage && pos + LevelMessageSize > file.size())
-    throw BoardError(name + ": the board file ends inside the level's message.");
 
   if (const auto found = faults(); !found.empty()) {
     const LevelFault& f = found.front();
@@ -135,7 +160,7 @@ void LoadLevel(GameState& g, std::span<const std::uint8_t> file) {
   }
 
   g.Record() = rec;
-  if (hasMessage) std::copy_n(file.data() + pos, LevelMessageSize, g.LevelMessage.begin());
+  if (hasMessage) std::copy_n(file.data() + layout.messageAt, LevelMessageSize, g.LevelMessage.begin());
   g.WallTick = 0;
 }
 

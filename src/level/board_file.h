@@ -43,6 +43,28 @@ class FileBoard : public BoardSource {
   std::vector<std::uint8_t> buffer_;
 };
 
+// How a stored level's bytes lie in the file, as far as they could be read.
+enum class LayoutFault {
+  None,
+  TableCut,           // the table of levels ends before this level's entry
+  OffsetNotPositive,  // the entry is 0 or negative
+  HeaderCut,          // the file ends before the 12-byte header
+  SizeOutside,        // RowCount or ColCount is outside 15 to 30
+  SquaresCut,         // the file ends inside the squares
+  MessageCut,         // the file ends inside the 50-byte message of a kind 1 or 3 level
+};
+struct StoredLayout {
+  int offset = 0;
+  LayoutFault fault = LayoutFault::None;
+  std::size_t messageAt = 0;  // where the message lies, for a level that has one
+};
+
+// The one reader of a stored level, for the game and the tools. Reads the level at `position`
+// (from 1) over `rec`: first straight over the whole record, as far as the file goes (what the
+// file lacks keeps its old value), then the squares of the used area row by row. Stops at the
+// first fault of the layout; the record then holds what was read so far.
+StoredLayout ReadStoredLevel(std::span<const std::uint8_t> file, int position, LevelRecord& rec);
+
 // Sets LevelCount from the offset table. Refuses a file without a playable level.
 void CountLevels(GameState& g, std::span<const std::uint8_t> file);
 

@@ -1,55 +1,58 @@
 #include "shell/key_routing.h"
 
+#include "rules/keys.h"
+
 namespace zib {
 
 int VirtualKey(int qtKey, Qt::KeyboardModifiers modifiers) {
   const bool keypad = modifiers.testFlag(Qt::KeypadModifier);
-  if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) return keypad ? 96 + (qtKey - Qt::Key_0) : qtKey;
-  if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) return qtKey;  // Qt's letters are their ASCII capitals
+  if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) return (keypad ? key::Pad0 : key::Digit0) + (qtKey - Qt::Key_0);
+  if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) return key::LetterA + (qtKey - Qt::Key_A);
   switch (qtKey) {
-    case Qt::Key_Left: return 37;
-    case Qt::Key_Up: return 38;
-    case Qt::Key_Right: return 39;
-    case Qt::Key_Down: return 40;
+    case Qt::Key_Left: return key::Left;
+    case Qt::Key_Up: return key::Up;
+    case Qt::Key_Right: return key::Right;
+    case Qt::Key_Down: return key::Down;
     case Qt::Key_Return:
-    case Qt::Key_Enter: return 13;
-    case Qt::Key_Space: return 32;
-    case Qt::Key_Escape: return 27;
-    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Enter: return key::Enter;
+    case Qt::Key_Space: return key::Space;
+    case Qt::Key_Escape: return key::Escape;
+    case Qt::Key_Backspace: return key::Backspace;
     case Qt::Key_Tab:
-    case Qt::Key_Backtab: return 9;
-    case Qt::Key_Shift: return 16;
-    case Qt::Key_Control: return 17;
-    case Qt::Key_Alt: return 18;
-    case Qt::Key_Pause: return 19;
-    case Qt::Key_CapsLock: return 20;
-    case Qt::Key_PageUp: return 33;
-    case Qt::Key_PageDown: return 34;
-    case Qt::Key_End: return 35;
-    case Qt::Key_Home: return 36;
-    case Qt::Key_Insert: return 45;
-    case Qt::Key_Delete: return 46;
-    case Qt::Key_Meta: return 91;
-    case Qt::Key_Asterisk: return keypad ? 106 : 255;
-    case Qt::Key_Plus: return keypad ? 107 : 255;
-    case Qt::Key_Minus: return keypad ? 109 : 255;
-    case Qt::Key_Period: return keypad ? 110 : 255;
-    case Qt::Key_Slash: return keypad ? 111 : 255;
-    case Qt::Key_NumLock: return 144;
-    case Qt::Key_ScrollLock: return 145;
+    case Qt::Key_Backtab: return key::Tab;
+    case Qt::Key_Shift: return key::Shift;
+    case Qt::Key_Control: return key::Control;
+    case Qt::Key_Alt: return key::Alt;
+    case Qt::Key_Pause: return key::Pause;
+    case Qt::Key_CapsLock: return key::CapsLock;
+    case Qt::Key_PageUp: return key::PageUp;
+    case Qt::Key_PageDown: return key::PageDown;
+    case Qt::Key_End: return key::End;
+    case Qt::Key_Home: return key::Home;
+    case Qt::Key_Insert: return key::Insert;
+    case Qt::Key_Delete: return key::Delete;
+    case Qt::Key_Meta: return key::Meta;
+    case Qt::Key_Asterisk: return keypad ? key::PadMultiply : key::Unknown;
+    case Qt::Key_Plus: return keypad ? key::PadAdd : key::Unknown;
+    case Qt::Key_Minus: return keypad ? key::PadSubtract : key::Unknown;
+    case Qt::Key_Period: return keypad ? key::PadDecimal : key::Unknown;
+    case Qt::Key_Slash: return keypad ? key::PadDivide : key::Unknown;
+    case Qt::Key_NumLock: return key::NumLock;
+    case Qt::Key_ScrollLock: return key::ScrollLock;
     default: break;
   }
-  if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24) return 112 + (qtKey - Qt::Key_F1);
+  if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24) return key::F1 + (qtKey - Qt::Key_F1);
   // Punctuation and the rest: Qt's codes for some of them collide with the arrow keys'
   // virtual keys (an apostrophe is 39), so they all become one code without a use.
-  return 255;
+  return key::Unknown;
 }
 
 KeyRoute RouteKey(bool press, int qtKey, Qt::KeyboardModifiers modifiers, bool autoRepeat) {
   const int code = VirtualKey(qtKey, modifiers);
-  const bool arrow = code >= 37 && code <= 40;
+  const bool arrow = key::IsArrow(code);
   if (!press) return arrow && !autoRepeat ? KeyRoute{KeyRoute::Up, code} : KeyRoute{};
-  if (arrow || code == 9 || code == 13) return {};
+  // The window system takes an arrow's press, Tab and Enter for its own.
+  if (arrow || code == key::Tab || code == key::Enter) return {};
   return {KeyRoute::Down, code};
 }
 

@@ -8,8 +8,8 @@ namespace zib {
 struct KeyRoute {
   enum Kind {
     Swallow,  // the window system takes it: focus keys, Enter, an arrow's press
-    Down,     // FormKeyDown(code)
-    Up,       // FormKeyUp(code)
+    Down,     // PressKey(code)
+    Up,       // ReleaseKey(code)
   };
   Kind kind = Swallow;
   int code = 0;
@@ -19,7 +19,7 @@ struct KeyRoute {
 // releases are ignored); every other key acts on each press and auto-repeat.
 KeyRoute RouteKey(bool press, int qtKey, Qt::KeyboardModifiers modifiers, bool autoRepeat);
 
-// The virtual-key code of a key as the turn driver knows it; 255 for a key without one.
+// The virtual-key code of a key as the turn driver knows it; key::Unknown for a key without one.
 int VirtualKey(int qtKey, Qt::KeyboardModifiers modifiers);
 
 }  // namespace zib

@@ -91,9 +91,9 @@ GoToDialog::GoToDialog(QWidget* mainWindow, std::function<std::pair<int, int>()>
   setTabOrder(level_, password_);
   setTabOrder(password_, ok);
   setTabOrder(ok, cancel);
-  connect(ok, &QPushButton::clicked, this, &GoToDialog::BitBtn1Click);
-  connect(level_, &QLineEdit::returnPressed, this, &GoToDialog::BitBtn1Click);
-  connect(password_, &QLineEdit::returnPressed, this, &GoToDialog::BitBtn1Click);
+  connect(ok, &QPushButton::clicked, this, &GoToDialog::OkClicked);
+  connect(level_, &QLineEdit::returnPressed, this, &GoToDialog::OkClicked);
+  connect(password_, &QLineEdit::returnPressed, this, &GoToDialog::OkClicked);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -111,7 +111,7 @@ std::optional<GoToOutcome> GoToDialog::Ask() {
   return result_;
 }
 
-void GoToDialog::BitBtn1Click() {
+void GoToDialog::OkClicked() {
   const auto [highest, count] = levels_();
   const GoToOutcome outcome = JudgeGoTo(level_->text().toStdString(), password_->text().toStdString(),
                                         static_cast<std::uint8_t>(highest), static_cast<std::uint8_t>(count));

@@ -46,7 +46,7 @@ class GoToDialog : public CentredDialog {  // PSWDGET
   void showEvent(QShowEvent* e) override;
 
  private:
-  void BitBtn1Click();
+  void OkClicked();
   std::function<std::pair<int, int>()> levels_;
   QLabel* reached_;
   QLineEdit* level_;

@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
   zib::MainWindow::Options options;
   options.programDir = QCoreApplication::applicationDirPath() + QLatin1Char('/');
   zib::MainWindow window(options);
-  if (!window.FormCreate()) return 1;
+  if (!window.Start()) return 1;
   zib::StartupProbe::Install(&window);
   window.show();
   return QApplication::exec();

@@ -99,7 +99,7 @@ MainWindow::~MainWindow() = default;
 
 QString MainWindow::settingsPath() const { return QString::fromStdString(settingsSave_.string()); }
 
-bool MainWindow::FormCreate() {
+bool MainWindow::Start() {
   LayOutMainWindow();
   if (!QFileInfo::exists(options_.boardPath)) {
     Fatal(QStringLiteral("000.\rCannot find file SPRNGZIB.BRD"));
@@ -119,15 +119,15 @@ bool MainWindow::FormCreate() {
 // The dialogs and the help window are made when first needed: none of them is seen at start,
 // and making them would only delay the first picture of the game.
 GoToDialog& MainWindow::GoToDialogBox() {
-  if (!pswdGet_)
-    pswdGet_ = std::make_unique<GoToDialog>(
+  if (!goToDialog_)
+    goToDialog_ = std::make_unique<GoToDialog>(
         this, [this] { return std::pair<int, int>(game_.HighestLevel, game_.LevelCount); });
-  return *pswdGet_;
+  return *goToDialog_;
 }
 
 PasswordDialog& MainWindow::PasswordDialogBox() {
-  if (!pswdShow_) pswdShow_ = std::make_unique<PasswordDialog>(this);
-  return *pswdShow_;
+  if (!passwordDialog_) passwordDialog_ = std::make_unique<PasswordDialog>(this);
+  return *passwordDialog_;
 }
 
 void MainWindow::LoadSettings() {
@@ -188,12 +188,12 @@ void MainWindow::BuildMenus() {
       Command([this, item] { SoundOptionClick(item); });
     };
   };
-  mnuBeeps_ = add(options, "mnuBeeps", QStringLiteral("&Beeps"), sound(SoundOption::Beeps));
-  mnuSoundEffects_ =
+  beepsItem_ = add(options, "mnuBeeps", QStringLiteral("&Beeps"), sound(SoundOption::Beeps));
+  soundEffectsItem_ =
       add(options, "mnuSoundEffects", QStringLiteral("Sound &Effects"), sound(SoundOption::SoundEffects));
-  mnuComedicSounds_ =
+  comedicSoundsItem_ =
       add(options, "mnuComedicSounds", QStringLiteral("&Comedic Sounds"), sound(SoundOption::ComedicSounds));
-  for (QAction* a : {mnuBeeps_, mnuSoundEffects_, mnuComedicSounds_}) a->setCheckable(true);
+  for (QAction* a : {beepsItem_, soundEffectsItem_, comedicSoundsItem_}) a->setCheckable(true);
   ShowSoundChecks();
 
   QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
@@ -238,9 +238,9 @@ void MainWindow::LayOutMainWindow() {
   level_ = CentredLabel(panel_, "LEVEL", QStringLiteral("1"), {30, 192, 60, 40}, WindowFont(27));
   level_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   level_->setLineWidth(2);
-  button2_ = new QPushButton(panel_);
-  button2_->setObjectName(QStringLiteral("Button2"));
-  button2_->setGeometry(24, 256, 0, 0);
+  spareButton_ = new QPushButton(panel_);
+  spareButton_->setObjectName(QStringLiteral("Button2"));
+  spareButton_->setGeometry(24, 256, 0, 0);
   focusButton_ = new QPushButton(panel_);
   focusButton_->setObjectName(QStringLiteral("FocusButton"));
   focusButton_->setGeometry(24, 280, 0, 0);
@@ -250,7 +250,7 @@ void MainWindow::LayOutMainWindow() {
   restart_->setGeometry(10, 312, 100, 40);
 
   // The visible buttons act on the mouse press and never keep the keyboard focus.
-  for (QPushButton* b : {swmode_, restart_, button2_}) b->setFocusPolicy(Qt::NoFocus);
+  for (QPushButton* b : {swmode_, restart_, spareButton_}) b->setFocusPolicy(Qt::NoFocus);
   connect(restart_, &QPushButton::pressed, this, [this] { Command([this] { RestartCommand(); }); });
   connect(swmode_, &QPushButton::pressed, this, [this] { Command([this] { SwitchModeCommand(); }); });
   focusButton_->installEventFilter(this);
@@ -438,9 +438,9 @@ void MainWindow::ShowAbout() {
 }
 
 void MainWindow::ShowSoundChecks() {
-  mnuBeeps_->setChecked(cues_.Checked(SoundOption::Beeps));
-  mnuSoundEffects_->setChecked(cues_.Checked(SoundOption::SoundEffects));
-  mnuComedicSounds_->setChecked(cues_.Checked(SoundOption::ComedicSounds));
+  beepsItem_->setChecked(cues_.Checked(SoundOption::Beeps));
+  soundEffectsItem_->setChecked(cues_.Checked(SoundOption::SoundEffects));
+  comedicSoundsItem_->setChecked(cues_.Checked(SoundOption::ComedicSounds));
 }
 
 void MainWindow::SoundOptionClick(SoundOption item) {

@@ -48,7 +48,7 @@ class MainWindow : public QMainWindow, public ScriptPlayer::Stage {
   ~MainWindow() override;
 
   // The creation sequence; false when it ended in a fatal error (already reported).
-  bool FormCreate();
+  bool Start();
 
   Game& game() { return game_; }
   TileGrid* tileGrid() const { return grid_; }
@@ -110,12 +110,12 @@ class MainWindow : public QMainWindow, public ScriptPlayer::Stage {
   QPushButton* swmode_ = nullptr;
   QPushButton* restart_ = nullptr;
   QPushButton* focusButton_ = nullptr;
-  QPushButton* button2_ = nullptr;
+  QPushButton* spareButton_ = nullptr;
   QLabel* level_ = nullptr;
   TileGrid* grid_ = nullptr;
-  QAction* mnuBeeps_ = nullptr;
-  QAction* mnuSoundEffects_ = nullptr;
-  QAction* mnuComedicSounds_ = nullptr;
+  QAction* beepsItem_ = nullptr;
+  QAction* soundEffectsItem_ = nullptr;
+  QAction* comedicSoundsItem_ = nullptr;
 
   void FlushRelease();
 
@@ -138,8 +138,8 @@ class MainWindow : public QMainWindow, public ScriptPlayer::Stage {
 
   std::unique_ptr<HelpViewer> help_;
   std::unique_ptr<AboutBox> about_;
-  std::unique_ptr<GoToDialog> pswdGet_;
-  std::unique_ptr<PasswordDialog> pswdShow_;
+  std::unique_ptr<GoToDialog> goToDialog_;
+  std::unique_ptr<PasswordDialog> passwordDialog_;
 };
 
 }  // namespace zib

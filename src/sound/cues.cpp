@@ -34,27 +34,12 @@ std::vector<std::string> SetFiles(SoundOption option) {
   return files;
 }
 
-bool SoundCues::Checked(SoundOption item) const {
-  switch (item) {
-    case SoundOption::Beeps: return mnuBeeps_;
-    case SoundOption::SoundEffects: return mnuSoundEffects_;
-    case SoundOption::ComedicSounds: return mnuComedicSounds_;
-    case SoundOption::None: break;
-  }
-  return false;
-}
+bool SoundCues::Checked(SoundOption item) const { return item != SoundOption::None && item == option_; }
 
-SoundOption SoundCues::Option() const {
-  if (mnuBeeps_) return SoundOption::Beeps;
-  if (mnuSoundEffects_) return SoundOption::SoundEffects;
-  if (mnuComedicSounds_) return SoundOption::ComedicSounds;
-  return SoundOption::None;
-}
+SoundOption SoundCues::Option() const { return option_; }
 
 void SoundCues::SetOption(SoundOption option) {
-  mnuBeeps_ = option == SoundOption::Beeps;
-  mnuSoundEffects_ = option == SoundOption::SoundEffects;
-  mnuComedicSounds_ = option == SoundOption::ComedicSounds;
+  option_ = option;
   if (std::vector<std::string> files = SetFiles(option); !files.empty()) player_->Prepare(files);
 }
 
@@ -65,7 +50,7 @@ void SoundCues::Click(SoundOption item) {
     return;
   }
   SetOption(item);
-  PlayCue(10);
+  PlayCue(static_cast<int>(Cue::SoundChosen));
 }
 
 void SoundCues::PlayCue(int cue) {

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "rules/script.h"
+
 namespace zib {
 
 // The numbers are the settings file's `Sounds` values.
@@ -62,8 +64,8 @@ class SoundPlayer {
   virtual void Prepare(const std::vector<std::string>& /*fileNames*/) {}
 };
 
-// The player's choice, kept as the check marks of mnuBeeps, mnuSoundEffects and mnuComedicSounds
-// (at most one checked; none means silence), and the cues sounded by it.
+// The player's choice, shown as the check marks of the Options menu's three items (at most one
+// checked; none means silence), and the cues sounded by it.
 class SoundCues {
  public:
   explicit SoundCues(SoundPlayer& player) : player_(&player) {}
@@ -78,9 +80,6 @@ class SoundCues {
   // The menu command of one item: clicking the checked item silences the game without a sound;
   // any other item becomes the only one checked and plays cue 10 so the player hears the choice.
   void Click(SoundOption item);
-  void mnuBeepsClick() { Click(SoundOption::Beeps); }
-  void mnuSoundEffectsClick() { Click(SoundOption::SoundEffects); }
-  void mnuComedicSoundsClick() { Click(SoundOption::ComedicSounds); }
 
   // Sounds cue n by the option and returns at once. Cue numbers are 8-bit in the rules: every
   // number beeps under Beeps, and only 0..11 have files.
@@ -89,9 +88,7 @@ class SoundCues {
  private:
   SoundPlayer* player_;
   // A fresh window starts with Beeps checked.
-  bool mnuBeeps_ = true;
-  bool mnuSoundEffects_ = false;
-  bool mnuComedicSounds_ = false;
+  SoundOption option_ = SoundOption::Beeps;
 };
 
 }  // namespace zib

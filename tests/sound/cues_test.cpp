@@ -99,9 +99,9 @@ TEST(SoundCues, MenuCommands) {
     SoundCues cues(player);
     cues.SetOption(c.before);
     switch (c.clicked) {
-      case kBeeps: cues.mnuBeepsClick(); break;
-      case kEffects: cues.mnuSoundEffectsClick(); break;
-      case kComedic: cues.mnuComedicSoundsClick(); break;
+      case kBeeps: cues.Click(SoundOption::Beeps); break;
+      case kEffects: cues.Click(SoundOption::SoundEffects); break;
+      case kComedic: cues.Click(SoundOption::ComedicSounds); break;
       case kNone: break;
     }
     const std::string label = "from " + std::to_string(int(c.before)) + " click " + std::to_string(int(c.clicked));
@@ -137,12 +137,12 @@ TEST(SoundCues, StartsWithBeepsAndTakesTheSettingsNumber) {
 TEST(SoundCues, ChoosingASetLetsThePlayerLoadItsFiles) {
   RecordingPlayer player;
   SoundCues cues(player);
-  cues.mnuComedicSoundsClick();
+  cues.Click(SoundOption::ComedicSounds);
   ASSERT_EQ(player.prepared.size(), 1u);
   EXPECT_EQ(player.prepared[0], SetFiles(kComedic));
   EXPECT_EQ(player.sounds, Sounds{"ZSHALL.WAV"});
-  cues.mnuBeepsClick();  // nothing to load for beeps or silence
-  cues.mnuBeepsClick();
+  cues.Click(SoundOption::Beeps);  // nothing to load for beeps or silence
+  cues.Click(SoundOption::Beeps);
   EXPECT_EQ(player.prepared.size(), 1u);
 }
 

@@ -54,7 +54,7 @@ TEST(PulsePlayback, CuesReachTheServerAndANewCueCutsOffTheOld) {
   LogCue("cold");
   QElapsedTimer call;
   call.start();
-  cues.mnuSoundEffectsClick();
+  cues.Click(SoundOption::SoundEffects);
   const qint64 coldCallUs = call.nsecsElapsed() / 1000;
   ASSERT_TRUE(QTest::qWaitFor([&] { return playing("ZDOOR.WAV"); }, 2000));
   const qint64 coldPlayingUs = lastChange("ZDOOR.WAV");

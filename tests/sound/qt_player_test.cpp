@@ -111,9 +111,9 @@ TEST_F(QtPlayer, FailuresAreReportedOncePerFileAndLaterCuesGoOn) {
   }
 
   // The choice still works as before: beeps, and silence.
-  cues.mnuBeepsClick();
+  cues.Click(SoundOption::Beeps);
   cues.PlayCue(7);
-  cues.mnuBeepsClick();
+  cues.Click(SoundOption::Beeps);
   cues.PlayCue(7);
   Settle(50);
   EXPECT_EQ(failures.size(), 5u);

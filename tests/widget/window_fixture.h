@@ -34,7 +34,7 @@ struct Window {
     o.soundModule = QStringLiteral(ZIB_SOUND_MODULE);
     if (configure) configure(o);
     w = std::make_unique<MainWindow>(o);
-    created = w->FormCreate();
+    created = w->Start();
   }
   template <typename T>
   T* Find(const char* name) const {

@@ -50,10 +50,10 @@ int VirtualKey(int qtKey, Qt::KeyboardModifiers modifiers) {
 KeyRoute RouteKey(bool press, int qtKey, Qt::KeyboardModifiers modifiers, bool autoRepeat) {
   const int code = VirtualKey(qtKey, modifiers);
   const bool arrow = key::IsArrow(code);
-  if (!press) return arrow && !autoRepeat ? KeyRoute{KeyRoute::Up, code} : KeyRoute{};
+  if (!press) return arrow && !autoRepeat ? KeyRoute{KeyRoute::Release, code} : KeyRoute{};
   // The window system takes an arrow's press, Tab and Enter for its own.
   if (arrow || code == key::Tab || code == key::Enter) return {};
-  return {KeyRoute::Down, code};
+  return {KeyRoute::Press, code};
 }
 
 }  // namespace zib

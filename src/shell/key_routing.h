@@ -8,8 +8,8 @@ namespace zib {
 struct KeyRoute {
   enum Kind {
     Swallow,  // the window system takes it: focus keys, Enter, an arrow's press
-    Down,     // PressKey(code)
-    Up,       // ReleaseKey(code)
+    Press,    // PressKey(code)
+    Release,  // ReleaseKey(code)
   };
   Kind kind = Swallow;
   int code = 0;

@@ -353,8 +353,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     }
     const KeyRoute route = RouteKey(press, key->key(), key->modifiers(), key->isAutoRepeat());
     // Keys that arrive while a turn plays are lost, as the player expects of an animation.
-    if (route.kind == KeyRoute::Down && !player_.Playing()) Play([this, code = route.code] { return PressKey(game_, code); });
-    if (route.kind == KeyRoute::Up) {
+    if (route.kind == KeyRoute::Press && !player_.Playing()) Play([this, code = route.code] { return PressKey(game_, code); });
+    if (route.kind == KeyRoute::Release) {
       pendingUp_ = {true, key->key(), route.code, key->timestamp()};
       releaseTimer_.start();
     }

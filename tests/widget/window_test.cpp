@@ -130,24 +130,24 @@ TEST(Keys, RoutingTable) {
       {true, Qt::Key_Right, Qt::NoModifier, false, KeyRoute::Swallow, 0},
       {true, Qt::Key_Right, Qt::NoModifier, true, KeyRoute::Swallow, 0},
       {false, Qt::Key_Right, Qt::NoModifier, true, KeyRoute::Swallow, 0},
-      {false, Qt::Key_Right, Qt::NoModifier, false, KeyRoute::Up, 39},
-      {false, Qt::Key_Up, Qt::KeypadModifier, false, KeyRoute::Up, 38},  // keypad 8, Num Lock off
-      {true, Qt::Key_8, Qt::KeypadModifier, false, KeyRoute::Down, 104},
-      {true, Qt::Key_6, Qt::KeypadModifier, true, KeyRoute::Down, 102},
+      {false, Qt::Key_Right, Qt::NoModifier, false, KeyRoute::Release, 39},
+      {false, Qt::Key_Up, Qt::KeypadModifier, false, KeyRoute::Release, 38},  // keypad 8, Num Lock off
+      {true, Qt::Key_8, Qt::KeypadModifier, false, KeyRoute::Press, 104},
+      {true, Qt::Key_6, Qt::KeypadModifier, true, KeyRoute::Press, 102},
       {false, Qt::Key_6, Qt::KeypadModifier, false, KeyRoute::Swallow, 0},
-      {true, Qt::Key_8, Qt::NoModifier, false, KeyRoute::Down, 56},
-      {true, Qt::Key_O, Qt::ShiftModifier, false, KeyRoute::Down, 79},
-      {true, Qt::Key_R, Qt::NoModifier, true, KeyRoute::Down, 82},
+      {true, Qt::Key_8, Qt::NoModifier, false, KeyRoute::Press, 56},
+      {true, Qt::Key_O, Qt::ShiftModifier, false, KeyRoute::Press, 79},
+      {true, Qt::Key_R, Qt::NoModifier, true, KeyRoute::Press, 82},
       {true, Qt::Key_Return, Qt::NoModifier, false, KeyRoute::Swallow, 0},
       {true, Qt::Key_Enter, Qt::KeypadModifier, false, KeyRoute::Swallow, 0},
       {true, Qt::Key_Tab, Qt::NoModifier, false, KeyRoute::Swallow, 0},
       {true, Qt::Key_Backtab, Qt::ShiftModifier, false, KeyRoute::Swallow, 0},
-      {true, Qt::Key_Space, Qt::NoModifier, false, KeyRoute::Down, 32},
-      {true, Qt::Key_Escape, Qt::NoModifier, false, KeyRoute::Down, 27},
-      {true, Qt::Key_Shift, Qt::ShiftModifier, false, KeyRoute::Down, 16},
-      {true, Qt::Key_Control, Qt::ControlModifier, false, KeyRoute::Down, 17},
-      {true, Qt::Key_Apostrophe, Qt::NoModifier, false, KeyRoute::Down, 255},  // not the right arrow
-      {true, Qt::Key_ParenLeft, Qt::NoModifier, false, KeyRoute::Down, 255},   // not the down arrow
+      {true, Qt::Key_Space, Qt::NoModifier, false, KeyRoute::Press, 32},
+      {true, Qt::Key_Escape, Qt::NoModifier, false, KeyRoute::Press, 27},
+      {true, Qt::Key_Shift, Qt::ShiftModifier, false, KeyRoute::Press, 16},
+      {true, Qt::Key_Control, Qt::ControlModifier, false, KeyRoute::Press, 17},
+      {true, Qt::Key_Apostrophe, Qt::NoModifier, false, KeyRoute::Press, 255},  // not the right arrow
+      {true, Qt::Key_ParenLeft, Qt::NoModifier, false, KeyRoute::Press, 255},   // not the down arrow
   };
   for (const auto& c : cases) {
     const KeyRoute r = RouteKey(c.press, c.key, c.mods, c.repeat);

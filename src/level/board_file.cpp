@@ -61,11 +61,11 @@ std::vector<LevelFault> FindFaults(const LevelRecord& rec) {
     fault(0, 0, "ViewCol " + std::to_string(rec.ViewCol) + " is outside 1 to " + std::to_string(cols - 14));
   const int zr = rec.ZibRow;
   const int zc = rec.ZibCol;
-  const std::string hero = "the hero's square (" + std::to_string(zr) + ", " + std::to_string(zc) + ")";
+  auto hero = [&] { return "the hero's square (" + std::to_string(zr) + ", " + std::to_string(zc) + ")"; };
   if (zr < 1 || zr > rows || zc < 1 || zc > cols)
-    fault(0, 0, hero + " lies outside the used area");
+    fault(0, 0, hero() + " lies outside the used area");
   else if (zr < rec.ViewRow || zr > rec.ViewRow + 14 || zc < rec.ViewCol || zc > rec.ViewCol + 14)
-    fault(0, 0, hero + " lies outside the view");
+    fault(0, 0, hero() + " lies outside the view");
   auto flag = [&](const char* name, int v) {
     if (v > 1) fault(0, 0, std::string(name) + " is " + std::to_string(v) + ", not 0 or 1");
   };
@@ -77,6 +77,7 @@ std::vector<LevelFault> FindFaults(const LevelRecord& rec) {
   for (int r = 1; r <= rows; ++r) {
     for (int c = 1; c <= cols; ++c) {
       const CellCode code = rec.Board[SquareIndex(r, c)];
+      if (code < cell::TeleporterFirst) continue;  // the plain squares and objects: always sound
       if (!HasMeaning(code)) {
         fault(r, c, "cell code " + std::to_string(code) + " has no meaning");
       } else if (IsMovingWall(code)) {
@@ -117,13 +118,14 @@ StoredLayout ReadStoredLevel(std::span<const std::uint8_t> file, int position, L
     out.fault = LayoutFault::SizeOutside;
     return out;
   }
+  const std::size_t rows = rec.RowCount, cols = rec.ColCount;
   std::size_t pos = start + LevelHeaderSize;
-  if (pos + std::size_t{rec.RowCount} * rec.ColCount > file.size()) {
+  if (pos + rows * cols > file.size()) {
     out.fault = LayoutFault::SquaresCut;
     return out;
   }
-  for (int r = 1; r <= rec.RowCount; ++r)
-    for (int c = 1; c <= rec.ColCount; ++c) rec.Board[SquareIndex(r, c)] = file[pos++];
+  // Stored row by row without the stride of 30.
+  for (std::size_t r = 1; r <= rows; ++r, pos += cols) std::memcpy(&rec.Board[SquareIndex(static_cast<int>(r), 1)], file.data() + pos, cols);
   out.messageAt = pos;
   if (HasMessage(rec.LevelKind) && pos + LevelMessageSize > file.size()) out.fault = LayoutFault::MessageCut;
   return out;

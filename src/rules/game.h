@@ -55,6 +55,7 @@ void LoadLevel(Game& g);
 template <typename Step>
 Script RunCommand(Game& g, Step&& step) {
   g.script.clear();
+  if (g.recordEvents) g.script.reserve(16);  // one allocation covers an ordinary turn
   try {
     step();
   } catch (const FatalError& e) {

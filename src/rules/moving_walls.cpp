@@ -1,41 +1,61 @@
 // Moving walls shuttle between two squares; group g moves on every tick that is a multiple of g.
+#include <algorithm>
+#include <array>
+
 #include "level/destinations.h"
 #include "rules/rules.h"
 
 namespace zib {
-
-void MoveWallGroup(GameState& g, int group) {
-  const CellCode first = static_cast<CellCode>(cell::MovingWallFirst + 4 * (group - 1));
-  for (int r = 1; r <= g.RowCount; ++r) {
-    for (int c = 1; c <= g.ColCount; ++c) {
-      const CellCode code = g.Sq(r, c);
-      if (code < first || code > first + 3) continue;
-      const Step s = DirectionStep(WallDirection(code));
-      g.Sq(r, c) = cell::Floor;
-      // In transit the wall already faces back: the other direction of its pair.
-      g.Sq(r + s.dr, c + s.dc) = static_cast<CellCode>(first + (WallDirection(code) ^ 1) + TransitOffset);
-    }
-  }
-}
-
-void SettleMovingWalls(GameState& g) {
-  for (int r = 1; r <= g.RowCount; ++r)
-    for (int c = 1; c <= g.ColCount; ++c) {
-      CellCode& code = g.Sq(r, c);
-      if (code >= cell::TransitWallFirst && code <= cell::TransitWallLast) code = static_cast<CellCode>(code - TransitOffset);
-    }
-}
+namespace {
 
 // Groups 1 to 4 all come round together after this many ticks.
 constexpr std::uint8_t WallCycle = 12;
 
+// The squares that held a moving wall when the step began, in row-major order: a group's walls
+// move in that order, so a wall that lands on a later wall of its own group crushes it.
+struct WallSquares {
+  std::array<std::uint16_t, BoardSide * BoardSide> at;
+  int count = 0;
+};
+
+void MoveWallGroup(GameState& g, int group, const WallSquares& walls, WallSquares& landed) {
+  const CellCode first = static_cast<CellCode>(cell::MovingWallFirst + 4 * (group - 1));
+  for (int i = 0; i < walls.count; ++i) {
+    const int r = walls.at[i] / BoardSide + 1, c = walls.at[i] % BoardSide + 1;
+    const CellCode code = g.Sq(r, c);
+    if (code < first || code > first + 3) continue;  // another group's, or crushed meanwhile
+    const Step s = DirectionStep(WallDirection(code));
+    g.Sq(r, c) = cell::Floor;
+    // In transit the wall already faces back: the other direction of its pair.
+    g.Sq(r + s.dr, c + s.dc) = static_cast<CellCode>(first + (WallDirection(code) ^ 1) + TransitOffset);
+    landed.at[landed.count++] = static_cast<std::uint16_t>(SquareIndex(r + s.dr, c + s.dc));
+  }
+}
+
+}  // namespace
+
 void AdvanceMovingWalls(GameState& g) {
+  WallSquares walls, landed;
+  for (int r = 1; r <= g.RowCount && r <= BoardSide; ++r) {
+    const CellCode* row = g.Board.data() + SquareIndex(r, 1);
+    const int cols = std::min<int>(g.ColCount, BoardSide);
+    // Most rows hold no moving wall: a branch-free look first, which the compiler vectorises.
+    bool any = false;
+    for (int c = 0; c < cols; ++c) any |= IsMovingWall(row[c]);
+    if (!any) continue;
+    for (int c = 0; c < cols; ++c)
+      if (IsMovingWall(row[c])) walls.at[walls.count++] = static_cast<std::uint16_t>(SquareIndex(r, c + 1));
+  }
   ++g.WallTick;
-  MoveWallGroup(g, 1);
+  MoveWallGroup(g, 1, walls, landed);
   for (int group = 2; group <= 4; ++group)
-    if (g.WallTick % group == 0) MoveWallGroup(g, group);
+    if (g.WallTick % group == 0) MoveWallGroup(g, group, walls, landed);
   if (g.WallTick == WallCycle) g.WallTick = 0;
-  SettleMovingWalls(g);
+  // Every wall that moved settles where it landed, unless a later one of the step crushed it.
+  for (int i = 0; i < landed.count; ++i) {
+    CellCode& code = g.Board[landed.at[i]];
+    if (code >= cell::TransitWallFirst && code <= cell::TransitWallLast) code = static_cast<CellCode>(code - TransitOffset);
+  }
 }
 
 }  // namespace zib

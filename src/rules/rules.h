@@ -36,7 +36,5 @@ bool CameraSees(Game& g, int row, int col);
 
 // Moving walls.
 void AdvanceMovingWalls(GameState& g);
-void MoveWallGroup(GameState& g, int group);
-void SettleMovingWalls(GameState& g);
 
 }  // namespace zib

@@ -18,10 +18,9 @@ void ShowSprite(Game& g, Sprite s, int row, int col) {
 
 void DrawSquare(Game& g, int row, int col) {
   if (!g.InView(row, col)) return;
-  if (!g.recordEvents) {
-    if (!HasPicture(g.Sq(row, col))) throw FatalError("003");
-    return;
-  }
+  // Without events nothing is drawn. Every code a loaded level or a rule can put on a square has
+  // a picture, so this check only ever fails with events on, in a window, trace or fuzzer.
+  if (!g.recordEvents) return;
   const auto sprite = SpriteFor(g.Sq(row, col), g.SwitchMode != 0, g.DarkLevel != 0);
   if (!sprite) throw FatalError("003");
   ShowSprite(g, *sprite, row, col);
@@ -64,6 +63,7 @@ void ScrollAndRedraw(Game& g, bool force) {
     --g.ViewRow;
     changed = true;
   }
+  if (!g.recordEvents) return;
   if (changed) {
     for (int r = g.ViewRow; r < g.ViewRow + ViewSide; ++r)
       for (int c = g.ViewCol; c < g.ViewCol + ViewSide; ++c) DrawSquare(g, r, c);

@@ -152,10 +152,13 @@ class Xvfb {
       _exit(127);
     }
     close(fds[1]);
-    char buf[16] = {};
-    const ssize_t n = read(fds[0], buf, sizeof buf - 1);
+    // The number and its newline may come in two writes: closing the pipe after the first one
+    // would make the server fail on the second and quit.
+    std::string number;
+    char ch = 0;
+    while (read(fds[0], &ch, 1) == 1 && ch != '\n') number += ch;
     close(fds[0]);
-    if (n > 0) display_ = ":" + std::to_string(std::atoi(buf));
+    if (!number.empty()) display_ = ":" + number;
   }
   ~Xvfb() {
     if (pid_ > 0) {

@@ -63,11 +63,13 @@ Settings LoadSettings(const std::filesystem::path& file, std::uint8_t levelCount
   s.Sounds = sounds <= 3 ? sounds : 0;
   s.Left = ReadPosition(ini, "Left");
   s.Top = ReadPosition(ini, "Top");
+  if (const auto zoom = ReadInt(ini, "VIEW", "Zoom"); zoom && *zoom >= 1 && *zoom <= 4)
+    s.Zoom = static_cast<std::uint8_t>(*zoom);
   return s;
 }
 
 void SaveSettings(const std::filesystem::path& file, std::uint8_t highestLevel, std::uint8_t levelNumber,
-                  std::uint8_t sounds, int left, int top) {
+                  std::uint8_t sounds, int left, int top, int zoom) {
   // Without the old text its other sections would be lost, so an unreadable file is not overwritten.
   IniText ini;
   try {
@@ -82,6 +84,7 @@ void SaveSettings(const std::filesystem::path& file, std::uint8_t highestLevel, 
   ini.Write("GAME", "Sounds", std::to_string(sounds >= 1 && sounds <= 3 ? sounds : 0));
   ini.Write("BOARD", "Left", std::to_string(left));
   ini.Write("BOARD", "Top", std::to_string(top));
+  if (zoom != 0) ini.Write("VIEW", "Zoom", std::to_string(zoom));
   WriteFileAtomically(file, ini.Bytes());
 }
 

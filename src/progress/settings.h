@@ -22,6 +22,7 @@ struct Settings {
   std::uint8_t Sounds = 1;
   std::optional<std::int16_t> Left;  // the window keeps its place when absent
   std::optional<std::int16_t> Top;
+  std::optional<std::uint8_t> Zoom;  // the window's factor, 1 to 4; absent on a first start
   // Why a settings file that is there could not be read (every value is then a default).
   std::string unreadable;
 };
@@ -39,11 +40,12 @@ std::filesystem::path SettingsPath(const std::filesystem::path& directory = Prog
 Settings LoadSettings(const std::filesystem::path& file, std::uint8_t levelCount);
 
 // Writes the seven values (GAME: HighLev, HighPwd, CurLev, CurPwd, Sounds; BOARD: Left, Top)
-// into the file, keeping every other byte of it, and replaces the file in one step.
+// and, when zoom is not 0, the window's factor (VIEW: Zoom) into the file, keeping every other
+// byte of it, and replaces the file in one step.
 // A sounds number outside 1 to 3 is saved as 0. Throws SettingsWriteError ("Unable to write
 // to <full path>") and leaves the old file intact when the save fails.
 void SaveSettings(const std::filesystem::path& file, std::uint8_t highestLevel, std::uint8_t levelNumber,
-                  std::uint8_t sounds, int left, int top);
+                  std::uint8_t sounds, int left, int top, int zoom = 0);
 
 }  // namespace zib
 

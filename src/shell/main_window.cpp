@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <algorithm>
 #include <cstdlib>
 
 #include "level/errors.h"
@@ -23,6 +24,7 @@
 #include "shell/level_dialogs.h"
 #include "shell/tile_grid.h"
 #include "shell/window_font.h"
+#include "shell/zoom.h"
 
 namespace zib {
 namespace {
@@ -36,13 +38,10 @@ QLabel* CentredLabel(QWidget* parent, const char* name, const QString& text, QRe
   return label;
 }
 
-QLabel* Piece(QWidget* parent, const char* name) {
-  auto* label = new QLabel(parent);
-  label->setObjectName(QString::fromLatin1(name));
-  label->setPixmap(FramePiece(name));
-  label->setScaledContents(true);  // edges are constant along their length
-  label->resize(label->pixmap().size());
-  return label;
+QWidget* Piece(QWidget* parent, const char* name) {
+  auto* piece = new PixelPicture(FramePiece(name).toImage(), parent);  // edges are constant along their length
+  piece->setObjectName(QString::fromLatin1(name));
+  return piece;
 }
 
 // Message texts use a carriage return for a new line.
@@ -119,14 +118,19 @@ bool MainWindow::Start() {
 // The dialogs and the help window are made when first needed: none of them is seen at start,
 // and making them would only delay the first picture of the game.
 GoToDialog& MainWindow::GoToDialogBox() {
-  if (!goToDialog_)
+  if (!goToDialog_) {
     goToDialog_ = std::make_unique<GoToDialog>(
         this, [this] { return std::pair<int, int>(game_.HighestLevel, game_.LevelCount); });
+    ApplyZoom(goToDialog_.get(), zoom_);
+  }
   return *goToDialog_;
 }
 
 PasswordDialog& MainWindow::PasswordDialogBox() {
-  if (!passwordDialog_) passwordDialog_ = std::make_unique<PasswordDialog>(this);
+  if (!passwordDialog_) {
+    passwordDialog_ = std::make_unique<PasswordDialog>(this);
+    ApplyZoom(passwordDialog_.get(), zoom_);
+  }
   return *passwordDialog_;
 }
 
@@ -143,7 +147,12 @@ void MainWindow::LoadSettings() {
   game_.LevelNumber = s.LevelNumber;
   cues_.SetOption(SoundOptionFromNumber(s.Sounds));
   ShowSoundChecks();
-  move(s.Left ? *s.Left : x(), s.Top ? *s.Top : y());
+  SetZoom(s.Zoom ? *s.Zoom : FirstZoom(AvailableArea().size()));
+  if (s.Left || s.Top)
+    move(s.Left ? *s.Left : x(), s.Top ? *s.Top : y());
+  else
+    CentreOnScreen();
+  KeepOnScreen();
   if (!s.unreadable.empty()) {
     // Said once the window is up; the save at the end will not write over that file either.
     const QString text = QStringLiteral("Cannot read the settings file %1 (%2). The game starts at level 1.")
@@ -158,7 +167,7 @@ bool MainWindow::SaveSettings() {
     std::error_code ec;
     std::filesystem::create_directories(settingsSave_.parent_path(), ec);  // a first save to the user's folder
     zib::SaveSettings(settingsSave_, game_.HighestLevel, game_.LevelNumber, static_cast<std::uint8_t>(cues_.Option()),
-                      x(), y());
+                      x(), y(), zoom_);
     return true;
   } catch (const std::exception& e) {
     options_.error(QString::fromStdString(e.what()));
@@ -195,6 +204,16 @@ void MainWindow::BuildMenus() {
       add(options, "mnuComedicSounds", QStringLiteral("&Comedic Sounds"), sound(SoundOption::ComedicSounds));
   for (QAction* a : {beepsItem_, soundEffectsItem_, comedicSoundsItem_}) a->setCheckable(true);
   ShowSoundChecks();
+
+  QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
+  view->setObjectName(QStringLiteral("ViewMenu"));
+  zoomIn_ = add(view, "ZoomIn", QStringLiteral("Zoom &In"), [this] { SetZoom(zoom_ + 1); });
+  zoomIn_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+  zoomOut_ = add(view, "ZoomOut", QStringLiteral("Zoom &Out"), [this] { SetZoom(zoom_ - 1); });
+  zoomOut_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
+  QAction* actual = add(view, "ActualSize", QStringLiteral("&Actual Size"), [this] { SetZoom(1); });
+  actual->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+  for (QAction* a : view->actions()) a->setShortcutContext(Qt::ApplicationShortcut);
 
   QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
   help->setObjectName(QStringLiteral("mnuHelp"));
@@ -257,25 +276,25 @@ void MainWindow::LayOutMainWindow() {
   client_->installEventFilter(this);
 
   // The frame and the grid, each placed from the pieces before it.
-  QLabel* tl = Piece(client_, "TLCorn");
+  QWidget* tl = Piece(client_, "TLCorn");
   tl->move(panel_->x() + panel_->width() + 10, 10);
   grid_ = new TileGrid(pictures_, client_);
   grid_->move(tl->x() + tl->width(), tl->y() + tl->height());
-  QLabel* th = Piece(client_, "THoriz");
+  QWidget* th = Piece(client_, "THoriz");
   th->move(tl->x() + tl->width(), 10);
-  QLabel* lv = Piece(client_, "LVert");
+  QWidget* lv = Piece(client_, "LVert");
   lv->move(tl->x(), tl->y() + tl->height());
   th->resize(grid_->x() + grid_->width() - th->x(), th->height());
   lv->resize(lv->width(), grid_->y() + grid_->height() - lv->y());
-  QLabel* tr = Piece(client_, "TRCorn");
+  QWidget* tr = Piece(client_, "TRCorn");
   tr->move(th->x() + th->width(), 10);
-  QLabel* bl = Piece(client_, "BLCorn");
+  QWidget* bl = Piece(client_, "BLCorn");
   bl->move(tl->x(), lv->y() + lv->height());
-  QLabel* bh = Piece(client_, "BHoriz");
+  QWidget* bh = Piece(client_, "BHoriz");
   bh->setGeometry(th->x(), bl->y(), th->width(), bh->height());
-  QLabel* rv = Piece(client_, "RVert");
+  QWidget* rv = Piece(client_, "RVert");
   rv->setGeometry(tr->x(), lv->y(), rv->width(), lv->height());
-  QLabel* br = Piece(client_, "BRCorn");
+  QWidget* br = Piece(client_, "BRCorn");
   br->move(tr->x(), bl->y());
 
   client_->setFixedSize(ClientWidth, bl->y() + bl->height() + 10);
@@ -284,6 +303,44 @@ void MainWindow::LayOutMainWindow() {
   adjustSize();
   CentreOnScreen();
   focusButton_->setFocus();
+}
+
+QRect MainWindow::AvailableArea() const {
+  if (options_.screenArea) return *options_.screenArea;
+  const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+  return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+void MainWindow::SetZoom(int k) {
+  const int largest = LargestZoomWithin(AvailableArea().size());
+  k = std::clamp(k, MinZoom, std::max(MinZoom, largest));
+  zoomIn_->setEnabled(k < std::min(largest, MaxZoom));
+  zoomOut_->setEnabled(k > MinZoom);
+  if (k == zoom_ && client_->property("zib1xGeometry").isValid()) return;
+  zoom_ = k;
+  ApplyZoom(client_, k);
+  grid_->SetZoom(k);
+  ShowGlyph(glyph_);
+  // The menus' text at the larger size too.
+  QFont menuFont = QApplication::font();
+  menuFont.setPointSizeF(menuFont.pointSizeF() * k);
+  menuBar()->setFont(menuFont);
+  for (QMenu* menu : menuBar()->findChildren<QMenu*>()) menu->setFont(menuFont);
+  // Dialogs are made again at the new size when next needed.
+  if (goToDialog_ && !goToDialog_->isVisible()) goToDialog_.reset();
+  if (passwordDialog_ && !passwordDialog_->isVisible()) passwordDialog_.reset();
+  if (about_ && !about_->isVisible()) about_.reset();
+  layout()->activate();
+  adjustSize();
+  KeepOnScreen();
+}
+
+void MainWindow::KeepOnScreen() {
+  const QRect a = AvailableArea();
+  const QRect f = frameGeometry();
+  const int left = std::max(a.left(), std::min(f.left(), a.right() + 1 - f.width()));
+  const int top = std::max(a.top(), std::min(f.top(), a.bottom() + 1 - f.height()));
+  if (left != f.left() || top != f.top()) move(left, top);
 }
 
 void MainWindow::CentreOnScreen() {
@@ -387,7 +444,10 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::ShowCell(int cell, Sprite sprite) { grid_->SetCell(cell, sprite); }
 
-void MainWindow::ShowGlyph(Sprite glyph) { swmode_->setIcon(pictures_[glyph]); }
+void MainWindow::ShowGlyph(Sprite glyph) {
+  glyph_ = glyph;
+  swmode_->setIcon(ScalePixels(pictures_[glyph], zoom_));
+}
 
 void MainWindow::ShowCaption(const std::string& caption) { level_->setText(BoxText(caption)); }
 
@@ -433,7 +493,10 @@ void MainWindow::OpenHelp(int context) {
 }
 
 void MainWindow::ShowAbout() {
-  if (!about_) about_ = std::make_unique<AboutBox>(this);
+  if (!about_) {
+    about_ = std::make_unique<AboutBox>(this);
+    ApplyZoom(about_.get(), zoom_);
+  }
   about_->exec();
 }
 

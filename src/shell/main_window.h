@@ -38,6 +38,7 @@ class MainWindow : public QMainWindow, public ScriptPlayer::Stage {
     QString configDir;                       // the settings' home when programDir cannot be written; empty: the user's
     std::optional<bool> programDirWritable;  // tests decide; otherwise it is tried
     QString soundModule;                     // the audio player module; empty: libzibsound.so beside the program
+    std::optional<QRect> screenArea;         // the screen's available area; tests decide, else the screen's
     // Shows a fatal error and ends the program; tests replace it.
     std::function<void(const QString& text)> fatal;
     // Shows an error that the game survives (a sound, a failed save); tests replace it.
@@ -74,6 +75,9 @@ class MainWindow : public QMainWindow, public ScriptPlayer::Stage {
   void SoundOptionClick(SoundOption item);
 
   SoundOption soundOption() const { return cues_.Option(); }
+  int zoom() const { return zoom_; }
+  // Sets the whole window to k times its size (1 to 4, and no larger than the screen allows).
+  void SetZoom(int k);
   QString settingsPath() const;  // where the settings will be saved
 
   static constexpr int ClientWidth = 522;
@@ -87,6 +91,8 @@ class MainWindow : public QMainWindow, public ScriptPlayer::Stage {
   void LayOutMainWindow();
   void BuildMenus();
   void CentreOnScreen();
+  void KeepOnScreen();
+  QRect AvailableArea() const;
   void Fatal(const QString& codeText);
   // Plays a command's script; a fatal error or a refused board at its end ends the program.
   void Play(const std::function<Script()>& command);
@@ -113,6 +119,10 @@ class MainWindow : public QMainWindow, public ScriptPlayer::Stage {
   QPushButton* spareButton_ = nullptr;
   QLabel* level_ = nullptr;
   TileGrid* grid_ = nullptr;
+  QAction* zoomIn_ = nullptr;
+  QAction* zoomOut_ = nullptr;
+  int zoom_ = 1;
+  Sprite glyph_ = Sprite::SWBUTTOFF;
   QAction* beepsItem_ = nullptr;
   QAction* soundEffectsItem_ = nullptr;
   QAction* comedicSoundsItem_ = nullptr;

@@ -2,35 +2,58 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <cmath>
+
+#include "rules/script.h"
+#include "shell/zoom.h"
 
 namespace zib {
 
-TileGrid::TileGrid(const SpritePixmaps& pictures, QWidget* parent) : QWidget(parent), pictures_(pictures) {
+TileGrid::TileGrid(const SpritePixmaps& pictures, QWidget* parent)
+    : QWidget(parent), pictures_(pictures), picture_(ViewSide * Cell, ViewSide * Cell, QImage::Format_RGB32) {
   cells_.fill(Sprite::BLANK);
   setObjectName(QStringLiteral("TileGrid"));
-  setFixedSize(15 * Cell, 15 * Cell);
+  setFixedSize(ViewSide * Cell, ViewSide * Cell);
   setAttribute(Qt::WA_OpaquePaintEvent);
+  QPainter p(&picture_);
+  for (int cell = 1; cell <= ViewCellCount; ++cell) {
+    const int i = cell - 1;
+    p.drawPixmap((i % ViewSide) * Cell, (i / ViewSide) * Cell, pictures_[Sprite::BLANK]);
+  }
 }
 
 QRect TileGrid::CellRect(int cell) const {
-  const int k = cell - 1;
-  return {(k % 15) * Cell, (k / 15) * Cell, Cell, Cell};
+  const int i = cell - 1, side = Cell * zoom_;
+  return {(i % ViewSide) * side, (i / ViewSide) * side, side, side};
+}
+
+void TileGrid::SetZoom(int k) {
+  zoom_ = k;
+  update();
 }
 
 void TileGrid::SetCell(int cell, Sprite sprite) {
-  if (cell < 1 || cell > 225) return;
+  if (cell < 1 || cell > ViewCellCount) return;
   auto& slot = cells_[static_cast<std::size_t>(cell - 1)];
   if (slot == sprite) return;
   slot = sprite;
+  const int i = cell - 1;
+  QPainter p(&picture_);
+  p.drawPixmap((i % ViewSide) * Cell, (i / ViewSide) * Cell, pictures_[sprite]);
   update(CellRect(cell));
 }
 
 void TileGrid::paintEvent(QPaintEvent* event) {
   QPainter p(this);
-  for (int cell = 1; cell <= 225; ++cell) {
-    const QRect r = CellRect(cell);
-    if (event->rect().intersects(r)) p.drawPixmap(r.topLeft(), pictures_[cells_[static_cast<std::size_t>(cell - 1)]]);
+  const qreal dpr = devicePixelRatioF();
+  if (dpr != std::floor(dpr)) {  // a fractional desktop scale: the whole view in one go keeps cells even
+    DrawPixels(p, rect(), picture_);
+    return;
   }
+  // Only the part asked for: the pixels of the picture that cover it, k times as large.
+  const QRect r = event->rect();
+  const QRect source(QPoint(r.left() / zoom_, r.top() / zoom_), QPoint(r.right() / zoom_, r.bottom() / zoom_));
+  DrawPixels(p, QRect(source.topLeft() * zoom_, source.size() * zoom_), picture_.copy(source));
 }
 
 }  // namespace zib

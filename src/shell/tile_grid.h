@@ -1,6 +1,8 @@
-// The 15 by 15 view cells, painted as one widget: each cell shows the picture it was last given.
+// The 15 by 15 view cells, painted as one widget: each cell shows the picture it was last given,
+// at the window's zoom, by repeating pixels.
 #pragma once
 
+#include <QImage>
 #include <QWidget>
 #include <array>
 
@@ -11,11 +13,14 @@ namespace zib {
 class TileGrid : public QWidget {
   Q_OBJECT
  public:
-  static constexpr int Cell = 23;
+  static constexpr int Cell = 23;  // at 1x
   TileGrid(const SpritePixmaps& pictures, QWidget* parent);
   void SetCell(int cell, Sprite sprite);  // cell 1..225
   Sprite CellSprite(int cell) const { return cells_[static_cast<std::size_t>(cell - 1)]; }
-  QRect CellRect(int cell) const;
+  QRect CellRect(int cell) const;  // at the zoom
+  void SetZoom(int k);             // the widget's size follows the window's zoom; this sets the pictures'
+  // The view at 1x, one pixel per picture pixel.
+  const QImage& Picture() const { return picture_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -23,6 +28,8 @@ class TileGrid : public QWidget {
  private:
   const SpritePixmaps& pictures_;
   std::array<Sprite, 225> cells_;
+  QImage picture_;
+  int zoom_ = 1;
 };
 
 }  // namespace zib

@@ -229,7 +229,7 @@ TEST(RealWindow, KeysAsThePlayerPressesThem) {
 TEST(RealWindow, SettingsComeBackFromTheFile) {
   const std::string ini = "; kept as it is\r\n[GAME]\r\nHighLev=2\r\nHighPwd=" + LevelPassword(2) +
                           "\r\nCurLev=2\r\nCurPwd=" + LevelPassword(2) +
-                          "\r\nSounds=0\r\n[BOARD]\r\nLeft=100\r\nTop=50\r\n";
+                          "\r\nSounds=0\r\n[BOARD]\r\nLeft=100\r\nTop=50\r\n[VIEW]\r\nZoom=1\r\n";
   const std::vector<StoredLevel> levels = {MakeLevel(kBoard), MakeLevel({"....Z", ".#.#.", "B...C"})};
   Game game(levels, ini);
   ASSERT_FALSE(game.window.empty());

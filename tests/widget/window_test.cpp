@@ -96,13 +96,14 @@ TEST(Menus, CaptionsChecksAndShortcut) {
   Window win({MakeLevel({"Z"})});
   QStringList tops;
   for (QAction* a : win.w->menuBar()->actions()) tops << a->text();
-  EXPECT_EQ(tops, (QStringList{"&File", "&Options", "&Help"}));
+  EXPECT_EQ(tops, (QStringList{"&File", "&Options", "&View", "&Help"}));
   auto items = [&](const char* menu) {
     QStringList out;
     for (QAction* a : win.Find<QMenu>(menu)->actions()) out << (a->isSeparator() ? "-" : a->text());
     return out;
   };
   EXPECT_EQ(items("mnuFile"), (QStringList{"&GoTo Level", "-", "E&xit"}));
+  EXPECT_EQ(items("ViewMenu"), (QStringList{"Zoom &In", "Zoom &Out", "&Actual Size"}));
   EXPECT_EQ(items("mnuOptions"), (QStringList{"&Beeps", "Sound &Effects", "&Comedic Sounds"}));
   EXPECT_EQ(items("mnuHelp"), (QStringList{"&Contents", "&How To Play", "C&ommands", "-", "&About ZiB"}));
   EXPECT_EQ(win.Find<QAction>("mnuContents")->shortcut(), QKeySequence(Qt::Key_F1));

@@ -17,6 +17,7 @@
 #include "level/errors.h"
 #include "progress/goto_level.h"
 #include "progress/settings.h"
+#include "rules/key_alphabet.h"
 #include "shell/about_box.h"
 #include "shell/help_viewer.h"
 #include "shell/key_routing.h"
@@ -110,7 +111,9 @@ bool MainWindow::Start() {
     Script counted = RunCommand(game_, [this] { CountLevels(game_); });
     if (!counted.empty()) return counted;
     LoadSettings();
-    return StartLevel(game_, game_.LevelNumber, game_.HighestLevel);
+    Script start = StartLevel(game_, game_.LevelNumber, game_.HighestLevel);
+    LevelEntered();
+    return start;
   });
   playing_ = !ended_;
   return playing_;
@@ -179,6 +182,14 @@ void MainWindow::BuildMenus() {
   add(file, "mnuGoTo", QStringLiteral("&GoTo Level"), [this] { Command([this] { GoToLevelCommand(); }); });
   file->addSeparator()->setObjectName(QStringLiteral("N3"));
   add(file, "mnuExit", QStringLiteral("E&xit"), [this] { Command([this] { ExitCommand(); }); });
+
+  QMenu* move = menuBar()->addMenu(QStringLiteral("&Move"));
+  move->setObjectName(QStringLiteral("mnuMove"));
+  undoItem_ = add(move, "mnuUndo", QStringLiteral("&Undo"), [this] { UndoCommand(); });
+  undoItem_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::Key_Backspace)});
+  redoItem_ = add(move, "mnuRedo", QStringLiteral("&Redo"), [this] { RedoCommand(); });
+  redoItem_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+  ShowMoveItems();
 
   QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
   options->setObjectName(QStringLiteral("mnuOptions"));
@@ -353,7 +364,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     }
     const KeyRoute route = RouteKey(press, key->key(), key->modifiers(), key->isAutoRepeat());
     // Keys that arrive while a turn plays are lost, as the player expects of an animation.
-    if (route.kind == KeyRoute::Press && !player_.Playing()) Play([this, code = route.code] { return PressKey(game_, code); });
+    if (route.kind == KeyRoute::Press && !player_.Playing())
+      Play([this, code = route.code] { return Turn(LetterFor(false, code), [&] { return PressKey(game_, code); }); });
     if (route.kind == KeyRoute::Release) {
       pendingUp_ = {true, key->key(), route.code, key->timestamp()};
       releaseTimer_.start();
@@ -367,7 +379,10 @@ void MainWindow::FlushRelease() {
   releaseTimer_.stop();
   if (!pendingUp_.active) return;
   pendingUp_.active = false;
-  if (!player_.Playing()) Play([this, code = pendingUp_.code] { return ReleaseKey(game_, code); });
+  if (!player_.Playing())
+    Play([this, code = pendingUp_.code] {
+      return Turn(LetterFor(true, code), [&] { return ReleaseKey(game_, code); });
+    });
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -395,13 +410,14 @@ void MainWindow::PlayCue(int cue) { cues_.PlayCue(cue); }
 
 void MainWindow::OpenPassword(int level, std::function<void()> closed) {
   PasswordDialog& box = PasswordDialogBox();
-  connect(&box, &QDialog::finished, this, [closed = std::move(closed)] { closed(); }, Qt::SingleShotConnection);
+  connect(
+      &box, &QDialog::finished, this, [closed = std::move(closed)] { closed(); }, Qt::SingleShotConnection);
   box.OpenFor(level);
 }
 
 void MainWindow::OpenInformation(const std::string& latin1, std::function<void()> closed) {
-  auto* box = new QMessageBox(QMessageBox::Information, QStringLiteral("Information"), BoxText(latin1),
-                              QMessageBox::Ok, this);
+  auto* box =
+      new QMessageBox(QMessageBox::Information, QStringLiteral("Information"), BoxText(latin1), QMessageBox::Ok, this);
   box->setObjectName(QStringLiteral("Information"));
   box->setAttribute(Qt::WA_DeleteOnClose);
   connect(box, &QDialog::finished, this, [closed = std::move(closed)] { closed(); });
@@ -409,16 +425,51 @@ void MainWindow::OpenInformation(const std::string& latin1, std::function<void()
 }
 
 void MainWindow::RestartCommand() {
-  Play([this] { return RestartLevel(game_); });
+  Play([this] { return Turn('R', [this] { return RestartLevel(game_); }); });
 }
 
 void MainWindow::SwitchModeCommand() {
-  Play([this] { return ToggleSwitchMode(game_); });
+  Play([this] { return Turn('O', [this] { return ToggleSwitchMode(game_); }); });
 }
 
 void MainWindow::GoToLevelCommand() {
   const std::optional<GoToOutcome> outcome = GoToDialogBox().Ask();
-  if (outcome) Play([this, o = *outcome] { return ApplyGoTo(game_, o); });
+  if (outcome)
+    Play([this, o = *outcome] {
+      Script script = ApplyGoTo(game_, o);
+      if (o.verdict == GoToVerdict::Go) LevelEntered();
+      return script;
+    });
+}
+
+Script MainWindow::Turn(char letter, const std::function<Script()>& command) {
+  Script script = command();
+  if (script.empty() || (script.back().kind != Event::Kind::Fatal && script.back().kind != Event::Kind::BoardRefused))
+    history_.Record(game_, letter);
+  ShowMoveItems();
+  return script;
+}
+
+void MainWindow::LevelEntered() {
+  history_.Begin(game_);
+  ShowMoveItems();
+}
+
+void MainWindow::ShowMoveItems() {
+  undoItem_->setEnabled(history_.CanUndo());
+  redoItem_->setEnabled(history_.CanRedo());
+}
+
+void MainWindow::UndoCommand() {
+  if (player_.Playing() || ended_ || !playing_) return;
+  Play([this] { return history_.Undo(game_); });
+  ShowMoveItems();
+}
+
+void MainWindow::RedoCommand() {
+  if (player_.Playing() || ended_ || !playing_) return;
+  Play([this] { return history_.Redo(game_); });
+  ShowMoveItems();
 }
 
 void MainWindow::ExitCommand() {

@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "rules/game.h"
+#include "rules/history.h"
 #include "shell/script_player.h"
 #include "shell/sprite_pixmaps.h"
 #include "sound/cues.h"
@@ -72,6 +73,11 @@ class MainWindow : public QMainWindow, public ScriptPlayer::Stage {
   void OpenHelp(int context);
   void ShowAbout();
   void SoundOptionClick(SoundOption item);
+  // Undo and Redo: ignored while a turn plays, as keys are.
+  void UndoCommand();
+  void RedoCommand();
+
+  const History& history() const { return history_; }
 
   SoundOption soundOption() const { return cues_.Option(); }
   QString settingsPath() const;  // where the settings will be saved
@@ -99,6 +105,10 @@ class MainWindow : public QMainWindow, public ScriptPlayer::Stage {
   // False when the file could not be written (the player has been told).
   bool SaveSettings();
   void ShowSoundChecks();
+  // Runs a turn of the rules and records it in the level's history under the key's letter.
+  Script Turn(char letter, const std::function<Script()>& command);
+  void LevelEntered();
+  void ShowMoveItems();  // Undo and Redo greyed out when there is nothing to do
 
   Options options_;
   FileBoard board_;
@@ -116,6 +126,9 @@ class MainWindow : public QMainWindow, public ScriptPlayer::Stage {
   QAction* beepsItem_ = nullptr;
   QAction* soundEffectsItem_ = nullptr;
   QAction* comedicSoundsItem_ = nullptr;
+  QAction* undoItem_ = nullptr;
+  QAction* redoItem_ = nullptr;
+  History history_;
 
   void FlushRelease();
 

@@ -1,0 +1,113 @@
+// Undo and Redo in the window: the Move menu, its shortcuts, and the picture after each.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+
+#include "shell/main_window.h"
+#include "shell/tile_grid.h"
+#include "window_fixture.h"
+
+namespace zib::test {
+namespace {
+
+QStringList Items(const Window& win, const char* menu) {
+  QStringList out;
+  for (QAction* a : win.Find<QMenu>(menu)->actions()) out << a->text();
+  return out;
+}
+
+// The window shows what the engine shows after the same keys played without undo.
+void ExpectPictureOf(const Window& win, const StoredLevel& lv, const std::string& keys) {
+  Play engine(lv);
+  engine.Keys(keys);
+  EXPECT_EQ(win.Zib(), engine.Zib()) << keys;
+  for (int cell = 1; cell <= 225; ++cell)
+    ASSERT_EQ(win.w->tileGrid()->CellSprite(cell), engine.view.cell[cell]) << "cell " << cell << " of " << keys;
+}
+
+TEST(UndoWindow, MoveMenuItemsAreGreyedWhenThereIsNothingToDo) {
+  Window win({MakeLevel({"ZK.."})});
+  ASSERT_TRUE(win.created);
+  EXPECT_EQ(Items(win, "mnuMove"), (QStringList{"&Undo", "&Redo"}));
+  QAction* undo = win.Find<QAction>("mnuUndo");
+  QAction* redo = win.Find<QAction>("mnuRedo");
+  EXPECT_EQ(undo->shortcuts(),
+            (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::Key_Backspace)}));
+  EXPECT_EQ(redo->shortcuts(),
+            (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}));
+  EXPECT_FALSE(undo->isEnabled());
+  EXPECT_FALSE(redo->isEnabled());
+  win.Tap(Qt::Key_Right);  // a push
+  EXPECT_TRUE(undo->isEnabled());
+  EXPECT_FALSE(redo->isEnabled());
+  undo->trigger();
+  win.Settle();
+  EXPECT_FALSE(undo->isEnabled());
+  EXPECT_TRUE(redo->isEnabled());
+  ExpectPictureOf(win, MakeLevel({"ZK.."}), "");
+  win.Tap(Qt::Key_Down);  // a new step drops what was undone
+  EXPECT_TRUE(undo->isEnabled());
+  EXPECT_FALSE(redo->isEnabled());
+  win.Tap(Qt::Key_R);  // a restart is a step too
+  undo->trigger();
+  win.Settle();
+  ExpectPictureOf(win, MakeLevel({"ZK.."}), "v");
+}
+
+TEST(UndoWindow, ShortcutsUndoAndRedo) {
+  const StoredLevel lv = MakeLevel({"Z.B.#", ".S..O", "..K.."}, 20, 20);
+  Window win({lv});
+  win.w->show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(win.w.get()));
+  for (int k : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Down}) win.Tap(k);
+  ExpectPictureOf(win, lv, ">>>v");
+  const struct {
+    QKeyCombination key;
+    std::string equivalent;
+  } steps[] = {
+      {Qt::CTRL | Qt::Key_Z, ">>>"},
+      {QKeyCombination(Qt::Key_Backspace), ">>"},
+      {Qt::CTRL | Qt::Key_Y, ">>>"},
+      {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, ">>>v"},
+      {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, ">>>v"},  // nothing to redo: nothing changes
+  };
+  for (const auto& s : steps) {
+    QTest::keyClick(win.FocusButton(), s.key.key(), s.key.keyboardModifiers());
+    win.Settle();
+    ExpectPictureOf(win, lv, s.equivalent);
+  }
+  for (int i = 0; i < 5; ++i) {  // back to the start, and no further
+    QTest::keyClick(win.FocusButton(), Qt::Key_Backspace);
+    win.Settle();
+  }
+  ExpectPictureOf(win, lv, "");
+  EXPECT_EQ(win.Find<QLabel>("LEVEL")->text(), "1");
+  EXPECT_TRUE(win.errors.isEmpty());
+}
+
+TEST(UndoWindow, IgnoredWhileATurnPlays) {
+  Window win({MakeLevel({"Z.O"})});
+  win.w->show();
+  win.Tap(Qt::Key_Right);
+  bool triedDuringTurn = false;
+  QTimer::singleShot(300, [&] {
+    EXPECT_TRUE(win.w->turnRunning());
+    win.Find<QAction>("mnuUndo")->trigger();
+    win.Find<QAction>("mnuRedo")->trigger();
+    triedDuringTurn = true;
+  });
+  win.Tap(Qt::Key_Right);  // into the hole: a wait, then the level restarts
+  EXPECT_TRUE(triedDuringTurn);
+  EXPECT_EQ(win.Zib(), std::make_pair(1, 1));
+  win.Find<QAction>("mnuUndo")->trigger();  // the fall is one step
+  win.Settle();
+  EXPECT_EQ(win.Zib(), std::make_pair(1, 2));
+  EXPECT_TRUE(win.Find<QAction>("mnuUndo")->isEnabled());
+}
+
+}  // namespace
+}  // namespace zib::test

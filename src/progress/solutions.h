@@ -10,6 +10,9 @@
 
 namespace zib {
 
+// The player's file, beside the settings file.
+inline constexpr const char* SolutionsFileName = "SPRNGZIB.SOL";
+
 using SolutionList = std::map<int, std::string>;  // level -> keys
 
 // The lines of a solutions file; nullopt, with the reason, for a line that is not "N KEYS" with

@@ -147,13 +147,19 @@ void MainWindow::LoadSettings() {
   cues_.SetOption(SoundOptionFromNumber(s.Sounds));
   ShowSoundChecks();
   move(s.Left ? *s.Left : x(), s.Top ? *s.Top : y());
+  solutions_ = std::make_unique<PlayerSolutions>(settingsSave_.parent_path() / SolutionsFileName);
+  if (const std::string said = solutions_->Load(); !said.empty()) ReportLater(QString::fromStdString(said));
   if (!s.unreadable.empty()) {
     // Said once the window is up; the save at the end will not write over that file either.
     const QString text = QStringLiteral("Cannot read the settings file %1 (%2). The game starts at level 1.")
                              .arg(QFileInfo(QString::fromStdString(settingsLoad_.string())).absoluteFilePath(),
                                   QString::fromStdString(s.unreadable));
-    QTimer::singleShot(0, this, [this, text] { Command([this, text] { options_.error(text); }); });
+    ReportLater(text);
   }
+}
+
+void MainWindow::ReportLater(const QString& text) {
+  QTimer::singleShot(0, this, [this, text] { Command([this, text] { options_.error(text); }); });
 }
 
 bool MainWindow::SaveSettings() {
@@ -445,9 +451,19 @@ void MainWindow::GoToLevelCommand() {
 Script MainWindow::Turn(char letter, const std::function<Script()>& command) {
   Script script = command();
   if (script.empty() || (script.back().kind != Event::Kind::Fatal && script.back().kind != Event::Kind::BoardRefused))
-    history_.Record(game_, letter);
+    if (const std::optional<History::Solution> solved = history_.Record(game_, letter)) KeepSolution(*solved);
   ShowMoveItems();
   return script;
+}
+
+// Written the moment the level is completed, so that no solved level is lost to a crash.
+void MainWindow::KeepSolution(const History::Solution& solved) {
+  if (!solutions_) return;
+  try {
+    solutions_->Offer(solved.level, solved.keys);
+  } catch (const std::exception& e) {
+    ReportLater(QString::fromStdString(e.what()));
+  }
 }
 
 void MainWindow::LevelEntered() {

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 
+#include "progress/solutions.h"
 #include "rules/game.h"
 #include "rules/history.h"
 #include "shell/script_player.h"
@@ -78,6 +79,7 @@ class MainWindow : public QMainWindow, public ScriptPlayer::Stage {
   void RedoCommand();
 
   const History& history() const { return history_; }
+  const PlayerSolutions* solutions() const { return solutions_.get(); }
 
   SoundOption soundOption() const { return cues_.Option(); }
   QString settingsPath() const;  // where the settings will be saved
@@ -108,7 +110,10 @@ class MainWindow : public QMainWindow, public ScriptPlayer::Stage {
   // Runs a turn of the rules and records it in the level's history under the key's letter.
   Script Turn(char letter, const std::function<Script()>& command);
   void LevelEntered();
-  void ShowMoveItems();  // Undo and Redo greyed out when there is nothing to do
+  void ShowMoveItems();
+  void KeepSolution(const History::Solution& solved);
+  // Tells the player between turns, once the window is up.
+  void ReportLater(const QString& text);  // Undo and Redo greyed out when there is nothing to do
 
   Options options_;
   FileBoard board_;
@@ -129,6 +134,7 @@ class MainWindow : public QMainWindow, public ScriptPlayer::Stage {
   QAction* undoItem_ = nullptr;
   QAction* redoItem_ = nullptr;
   History history_;
+  std::unique_ptr<PlayerSolutions> solutions_;  // beside the settings file, once that is known
 
   void FlushRelease();
 

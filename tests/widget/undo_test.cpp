@@ -2,10 +2,16 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
 
 #include "shell/main_window.h"
 #include "shell/tile_grid.h"
@@ -107,6 +113,69 @@ TEST(UndoWindow, IgnoredWhileATurnPlays) {
   win.Settle();
   EXPECT_EQ(win.Zib(), std::make_pair(1, 2));
   EXPECT_TRUE(win.Find<QAction>("mnuUndo")->isEnabled());
+}
+
+// Closes every box the game opens (passwords, messages) for as long as it lives.
+struct BoxCloser {
+  BoxCloser() {
+    QObject::connect(&poll, &QTimer::timeout, [] {
+      if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget())) box->accept();
+    });
+    poll.start(20);
+  }
+  QTimer poll;
+};
+
+std::string LastTraceLine(const QString& board, const std::string& keys) {
+  FILE* pipe = popen((std::string(ZIBTOOL) + " trace '" + board.toStdString() + "' 1 '" + keys + "'").c_str(), "r");
+  std::string out;
+  for (int ch; (ch = std::fgetc(pipe)) != EOF;) out += static_cast<char>(ch);
+  EXPECT_EQ(pclose(pipe), 0);
+  out.pop_back();
+  return out.substr(out.rfind('\n') + 1);
+}
+
+TEST(UndoWindow, TheSolutionIsKeptWhenTheLevelIsCompletedAndReplaysWithTrace) {
+  Window win({MakeLevel({"Z..", ".#.", "..X"}), MakeLevel({"Z"})});
+  win.w->show();
+  BoxCloser closer;
+  QAction* undo = win.Find<QAction>("mnuUndo");
+  auto tap = [&](int key) {
+    if (key == 0) {
+      undo->trigger();
+      win.Settle();
+    } else {
+      win.Tap(key);
+    }
+  };
+  // The steps that were undone, and a key that changed nothing, are not part of the solution.
+  const int keys[] = {Qt::Key_Right, Qt::Key_Right, 0, Qt::Key_Down,  Qt::Key_R,    Qt::Key_Down,
+                      Qt::Key_Down,  Qt::Key_Right, 0, Qt::Key_Right, Qt::Key_Right};
+  for (int key : keys) tap(key);
+  ASSERT_EQ(win.w->game().LevelNumber, 2);
+  EXPECT_FALSE(undo->isEnabled()) << "nothing to undo into a completed level";
+  const QString file = win.dir.filePath(QStringLiteral("SPRNGZIB.SOL"));
+  std::ifstream in(file.toStdString(), std::ios::binary);
+  const std::string kept{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  ASSERT_EQ(kept, "1 >Rvv>>\n");  // written at once, long before the game ends
+  const std::string last = LastTraceLine(win.dir.filePath(QStringLiteral("SPRNGZIB.BRD")), ">Rvv>>");
+  EXPECT_NE(last.find(R"(["password", 2])"), std::string::npos) << last;
+}
+
+TEST(UndoWindow, ADamagedSolutionsFileIsReportedOnceAndKeptAside) {
+  Window win({MakeLevel({"ZX"}), MakeLevel({"Z"})}, true, [](const QString& dir) {
+    std::ofstream(dir.toStdString() + "/SPRNGZIB.SOL", std::ios::binary) << "not solutions";
+  });
+  win.w->show();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !win.errors.isEmpty(); }, 5000));
+  EXPECT_TRUE(win.errors.first().contains("SPRNGZIB.SOL.damaged")) << win.errors.first().toStdString();
+  BoxCloser closer;
+  win.Tap(Qt::Key_Right);
+  EXPECT_EQ(win.errors.size(), 1);
+  std::ifstream aside(win.dir.filePath(QStringLiteral("SPRNGZIB.SOL.damaged")).toStdString());
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aside), {}), "not solutions");
+  std::ifstream kept(win.dir.filePath(QStringLiteral("SPRNGZIB.SOL")).toStdString());
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "1 >\n");
 }
 
 }  // namespace

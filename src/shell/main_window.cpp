@@ -12,16 +12,20 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <algorithm>
 #include <cstdlib>
 
 #include "level/errors.h"
 #include "progress/goto_level.h"
+#include "progress/ini_file.h"
 #include "progress/settings.h"
 #include "rules/key_alphabet.h"
+#include "rules/view.h"
 #include "shell/about_box.h"
 #include "shell/help_viewer.h"
 #include "shell/key_routing.h"
 #include "shell/level_dialogs.h"
+#include "shell/records_dialog.h"
 #include "shell/tile_grid.h"
 #include "shell/window_font.h"
 
@@ -87,6 +91,9 @@ MainWindow::MainWindow(Options options)
   releaseTimer_.setSingleShot(true);
   releaseTimer_.setInterval(25);
   connect(&releaseTimer_, &QTimer::timeout, this, [this] { FlushRelease(); });
+  watchTimer_.setObjectName(QStringLiteral("WatchTimer"));
+  watchTimer_.setInterval(300);  // the pace of a player who knows the way
+  connect(&watchTimer_, &QTimer::timeout, this, [this] { WatchTick(); });
   BuildMenus();
   // A sound that cannot be played is reported once, between turns, and the game goes on.
   soundPlayer_.SetFailureHandler([this](const QString& file, const QString& reason) {
@@ -195,6 +202,8 @@ void MainWindow::BuildMenus() {
   undoItem_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::Key_Backspace)});
   redoItem_ = add(move, "mnuRedo", QStringLiteral("&Redo"), [this] { RedoCommand(); });
   redoItem_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+  move->addSeparator();
+  add(move, "mnuRecords", QStringLiteral("Re&cords..."), [this] { Command([this] { RecordsCommand(); }); });
   ShowMoveItems();
 
   QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
@@ -337,7 +346,7 @@ void MainWindow::ScriptEnded(const Event* ending) {
     Fatal(QStringLiteral("005.\r") + QString::fromStdString(ending->text));
   }
   // Commands given meanwhile run in order; one that starts a turn leaves the rest for its end.
-  while (!pending_.empty() && !player_.Playing() && !ended_) {
+  while (!pending_.empty() && !player_.Playing() && !ended_ && !watch_.active) {
     auto next = std::move(pending_.front());
     pending_.pop_front();
     next();
@@ -345,13 +354,19 @@ void MainWindow::ScriptEnded(const Event* ending) {
 }
 
 void MainWindow::Command(std::function<void()> command) {
-  if (player_.Playing())
+  if (player_.Playing() || watch_.active)
     pending_.push_back(std::move(command));
   else
     command();
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watch_.active && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress)) {
+    // While a solution plays, a click or Escape stops it, and no other key or click acts.
+    if (event->type() == QEvent::MouseButtonPress || static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
+      watch_.stop = true;
+    return true;
+  }
   if (watched == client_ && event->type() == QEvent::Paint) {
     client_->removeEventFilter(this);
     QTimer::singleShot(0, this, [this] { soundPlayer_.Load(); });  // the audio libraries, after the first frame
@@ -401,6 +416,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     Command([this] { close(); });
     return;
   }
+  if (watch_.active) EndWatching(false);
   SaveSettings();  // a failed save has been reported; closing still ends the game
   ended_ = true;
   event->accept();
@@ -477,15 +493,82 @@ void MainWindow::ShowMoveItems() {
 }
 
 void MainWindow::UndoCommand() {
-  if (player_.Playing() || ended_ || !playing_) return;
+  if (player_.Playing() || ended_ || !playing_ || watch_.active) return;
   Play([this] { return history_.Undo(game_); });
   ShowMoveItems();
 }
 
 void MainWindow::RedoCommand() {
-  if (player_.Playing() || ended_ || !playing_) return;
+  if (player_.Playing() || ended_ || !playing_ || watch_.active) return;
   Play([this] { return history_.Redo(game_); });
   ShowMoveItems();
+}
+
+void MainWindow::RecordsCommand() {
+  if (!solutions_) return;
+  // The level set's own solutions lie beside the board file; without them nothing is known.
+  SolutionList known;
+  const QString list = QFileInfo(options_.boardPath).absolutePath() + QStringLiteral("/solutions.txt");
+  try {
+    if (const std::optional<std::string> text = ReadFileBytes(list.toStdString()))
+      known = ParseSolutions(*text).value_or(SolutionList{});
+  } catch (const std::exception&) {  // unreadable: the column stays empty
+  }
+  if (!records_) records_ = std::make_unique<RecordsDialog>(this);
+  const std::optional<int> level = records_->Ask(game_.HighestLevel, solutions_->Best(), known);
+  if (level) Watch(*level, solutions_->Best().at(*level));
+}
+
+void MainWindow::Watch(int level, const std::string& keys) {
+  if (ended_ || player_.Playing() || watch_.active) return;
+  watch_.active = true;
+  watch_.stop = false;
+  watch_.keys = keys;
+  watch_.next = 0;
+  watch_.saved = game_;
+  watch_.completed = game_.levelsCompleted;
+  watch_.history = history_;
+  undoItem_->setEnabled(false);
+  redoItem_->setEnabled(false);
+  qApp->installEventFilter(this);
+  Play([this, level] {
+    return RunCommand(game_, [this, level] {
+      game_.LevelNumber = static_cast<std::uint8_t>(level);
+      LoadLevel(game_);
+      RefreshView(game_);
+    });
+  });
+  watchTimer_.start();
+}
+
+void MainWindow::WatchTick() {
+  if (player_.Playing() || ended_) return;
+  if (watch_.stop || watch_.next >= watch_.keys.size() || game_.levelsCompleted != watch_.completed) {
+    EndWatching(true);
+    return;
+  }
+  const char letter = watch_.keys[watch_.next++];
+  Play([this, letter] {
+    Script script = PlayKey(game_, letter).value_or(Script{});
+    if (game_.levelsCompleted != watch_.completed) {
+      // The exit is shown, but not the next level, its password or its message.
+      const auto load =
+          std::find_if(script.begin(), script.end(), [](const Event& e) { return e.kind == Event::Kind::Load; });
+      script.erase(load, script.end());
+    }
+    return script;
+  });
+}
+
+void MainWindow::EndWatching(bool redraw) {
+  watchTimer_.stop();
+  qApp->removeEventFilter(this);
+  static_cast<GameState&>(game_) = watch_.saved;
+  game_.levelsCompleted = watch_.completed;
+  history_ = watch_.history;
+  watch_.active = false;
+  ShowMoveItems();
+  if (redraw) Play([this] { return RedrawView(game_); });
 }
 
 void MainWindow::ExitCommand() {

@@ -30,6 +30,7 @@ class HelpViewer;
 class AboutBox;
 class PasswordDialog;
 class GoToDialog;
+class RecordsDialog;
 
 class MainWindow : public QMainWindow, public ScriptPlayer::Stage {
   Q_OBJECT
@@ -77,6 +78,11 @@ class MainWindow : public QMainWindow, public ScriptPlayer::Stage {
   // Undo and Redo: ignored while a turn plays, as keys are.
   void UndoCommand();
   void RedoCommand();
+  // Move > Records, and watching the player's own solution of a level (Escape or a click stops
+  // it; the game is then put back as it was before).
+  void RecordsCommand();
+  void Watch(int level, const std::string& keys);
+  bool watching() const { return watch_.active; }
 
   const History& history() const { return history_; }
   const PlayerSolutions* solutions() const { return solutions_.get(); }
@@ -112,6 +118,8 @@ class MainWindow : public QMainWindow, public ScriptPlayer::Stage {
   void LevelEntered();
   void ShowMoveItems();
   void KeepSolution(const History::Solution& solved);
+  void WatchTick();
+  void EndWatching(bool redraw);
   // Tells the player between turns, once the window is up.
   void ReportLater(const QString& text);  // Undo and Redo greyed out when there is nothing to do
 
@@ -159,6 +167,17 @@ class MainWindow : public QMainWindow, public ScriptPlayer::Stage {
   std::unique_ptr<AboutBox> about_;
   std::unique_ptr<GoToDialog> goToDialog_;
   std::unique_ptr<PasswordDialog> passwordDialog_;
+  std::unique_ptr<RecordsDialog> records_;
+  struct {
+    bool active = false;
+    bool stop = false;
+    std::string keys;
+    std::size_t next = 0;
+    GameState saved;
+    std::uint32_t completed = 0;
+    History history;
+  } watch_;
+  QTimer watchTimer_{this};
 };
 
 }  // namespace zib

@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <cstdio>
@@ -38,7 +40,7 @@ void ExpectPictureOf(const Window& win, const StoredLevel& lv, const std::string
 TEST(UndoWindow, MoveMenuItemsAreGreyedWhenThereIsNothingToDo) {
   Window win({MakeLevel({"ZK.."})});
   ASSERT_TRUE(win.created);
-  EXPECT_EQ(Items(win, "mnuMove"), (QStringList{"&Undo", "&Redo"}));
+  EXPECT_EQ(Items(win, "mnuMove"), (QStringList{"&Undo", "&Redo", "", "Re&cords..."}));
   QAction* undo = win.Find<QAction>("mnuUndo");
   QAction* redo = win.Find<QAction>("mnuRedo");
   EXPECT_EQ(undo->shortcuts(),
@@ -176,6 +178,69 @@ TEST(UndoWindow, ADamagedSolutionsFileIsReportedOnceAndKeptAside) {
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aside), {}), "not solutions");
   std::ifstream kept(win.dir.filePath(QStringLiteral("SPRNGZIB.SOL")).toStdString());
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "1 >\n");
+}
+
+TEST(UndoWindow, RecordsListTheLevelsAndWatchingPutsTheGameBack) {
+  Window win({MakeLevel({"Z..", ".#.", "..X"}), MakeLevel({"Z.."})}, true,
+             [](const QString& dir) { std::ofstream(dir.toStdString() + "/solutions.txt") << "1 vv>>\n2 >>\n"; });
+  win.w->show();
+  {
+    BoxCloser closer;
+    for (int key :
+         {Qt::Key_Right, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right, Qt::Key_Right, Qt::Key_Down, Qt::Key_Down})
+      win.Tap(key);  // a detour, and a refused move into the wall: 6 steps
+  }
+  ASSERT_EQ(win.w->game().LevelNumber, 2);
+  win.Tap(Qt::Key_Right);
+  QStringList rows;
+  bool watchChosen = false;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (!box || box->objectName() != "Records") return;
+    auto* table = box->findChild<QTableWidget*>("RecordsTable");
+    for (int r = 0; r < table->rowCount(); ++r)
+      rows << table->item(r, 0)->text() + " " + table->item(r, 1)->text() + " " + table->item(r, 2)->text();
+    auto* watch = box->findChild<QPushButton*>("Watch");
+    EXPECT_FALSE(watch->isEnabled());
+    table->setCurrentCell(1, 0);
+    EXPECT_FALSE(watch->isEnabled()) << "no solution of level 2 yet";
+    table->setCurrentCell(0, 0);
+    watchChosen = watch->isEnabled();
+    watch->click();
+    poll.stop();
+  });
+  poll.start(20);
+  win.w->RecordsCommand();
+  EXPECT_EQ(rows, (QStringList{"1 6 4", "2 - 2"}));
+  ASSERT_TRUE(watchChosen);
+  ASSERT_TRUE(win.w->watching());
+  EXPECT_EQ(win.w->game().LevelNumber, 1);
+  win.Press(Qt::Key_Left);  // keys do nothing meanwhile
+  EXPECT_TRUE(win.w->watching());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return win.w->game().ZibCol == 3 && win.w->game().ZibRow == 2; }, 20000))
+      << "the solution plays";
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !win.w->watching(); }, 20000));
+  win.Settle();
+  EXPECT_EQ(win.w->game().LevelNumber, 2);
+  EXPECT_EQ(win.Zib(), std::make_pair(1, 2));
+  ExpectPictureOf(win, MakeLevel({"Z.."}), ">");
+  EXPECT_TRUE(win.Find<QAction>("mnuUndo")->isEnabled()) << "the history is as it was";
+
+  // Escape stops it at once.
+  win.w->Watch(1, "vv>>");
+  ASSERT_TRUE(win.w->watching());
+  QTest::keyClick(win.FocusButton(), Qt::Key_Escape);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !win.w->watching(); }, 5000));
+  win.Settle();
+  EXPECT_EQ(win.w->game().LevelNumber, 2);
+  EXPECT_EQ(win.Zib(), std::make_pair(1, 2));
+  // And so does a click anywhere.
+  win.w->Watch(1, "vv>>");
+  QTest::mouseClick(win.w->tileGrid(), Qt::LeftButton);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !win.w->watching(); }, 5000));
+  win.Settle();
+  EXPECT_EQ(win.Zib(), std::make_pair(1, 2));
 }
 
 }  // namespace

@@ -20,6 +20,14 @@ std::optional<AlphabetKey> KeyFor(char letter) {
   }
 }
 
+char LetterFor(bool up, int code) {
+  for (char letter : {'^', 'v', '<', '>', '8', '2', '4', '6', 'O', 'R', 'E', 'S'}) {
+    const std::optional<AlphabetKey> k = KeyFor(letter);
+    if (k->up == up && k->code == code) return letter;
+  }
+  return 0;
+}
+
 std::optional<Script> PlayKey(Game& g, char letter) {
   const std::optional<AlphabetKey> k = KeyFor(letter);
   if (!k) return std::nullopt;

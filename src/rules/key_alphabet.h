@@ -15,6 +15,9 @@ struct AlphabetKey {
 };
 std::optional<AlphabetKey> KeyFor(char letter);
 
+// The letter of a key as the window hands it over (up: a release); 0 for a key outside the alphabet.
+char LetterFor(bool up, int code);
+
 // Plays one letter as the window would; nothing, and nothing played, for a letter outside the alphabet.
 std::optional<Script> PlayKey(Game& g, char letter);
 

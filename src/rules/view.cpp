@@ -87,4 +87,14 @@ void RedrawSwitchTools(Game& g) {
   DrawZib(g, g.ZibRow, g.ZibCol);
 }
 
+Script RedrawView(Game& g) {
+  return RunCommand(g, [&] {
+    ShowLevelNumber(g);
+    ShowSwitchModeGlyph(g);
+    for (int r = g.ViewRow; r < g.ViewRow + ViewSide; ++r)
+      for (int c = g.ViewCol; c < g.ViewCol + ViewSide; ++c) DrawSquare(g, r, c);
+    DrawZib(g, g.ZibRow, g.ZibCol);
+  });
+}
+
 }  // namespace zib

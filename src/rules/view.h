@@ -21,4 +21,7 @@ void ScrollAndRedraw(Game& g, bool force);
 void RefreshView(Game& g);
 void RedrawSwitchTools(Game& g);
 
+// A command: the whole view drawn again where it stands, without scrolling (after a state is restored).
+Script RedrawView(Game& g);
+
 }  // namespace zib

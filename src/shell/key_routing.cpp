@@ -51,8 +51,10 @@ KeyRoute RouteKey(bool press, int qtKey, Qt::KeyboardModifiers modifiers, bool a
   const int code = VirtualKey(qtKey, modifiers);
   const bool arrow = key::IsArrow(code);
   if (!press) return arrow && !autoRepeat ? KeyRoute{KeyRoute::Release, code} : KeyRoute{};
-  // The window system takes an arrow's press, Tab and Enter for its own.
+  // The window system takes an arrow's press, Tab and Enter for its own; Ctrl, Shift and Alt
+  // alone begin a shortcut, which is no reason for the "can't do that" cue.
   if (arrow || code == key::Tab || code == key::Enter) return {};
+  if (code == key::Shift || code == key::Control || code == key::Alt) return {};
   return {KeyRoute::Press, code};
 }
 

@@ -7,7 +7,7 @@ namespace zib {
 
 struct KeyRoute {
   enum Kind {
-    Swallow,  // the window system takes it: focus keys, Enter, an arrow's press
+    Swallow,  // the window system takes it: focus keys, Enter, an arrow's press, a modifier alone
     Press,    // PressKey(code)
     Release,  // ReleaseKey(code)
   };

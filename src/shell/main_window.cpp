@@ -17,11 +17,15 @@
 
 #include "level/errors.h"
 #include "progress/goto_level.h"
+#include "progress/ini_file.h"
 #include "progress/settings.h"
+#include "rules/key_alphabet.h"
+#include "rules/view.h"
 #include "shell/about_box.h"
 #include "shell/help_viewer.h"
 #include "shell/key_routing.h"
 #include "shell/level_dialogs.h"
+#include "shell/records_dialog.h"
 #include "shell/tile_grid.h"
 #include "shell/window_font.h"
 #include "shell/zoom.h"
@@ -85,6 +89,9 @@ MainWindow::MainWindow(Options options)
   releaseTimer_.setSingleShot(true);
   releaseTimer_.setInterval(25);
   connect(&releaseTimer_, &QTimer::timeout, this, [this] { FlushRelease(); });
+  watchTimer_.setObjectName(QStringLiteral("WatchTimer"));
+  watchTimer_.setInterval(300);  // the pace of a player who knows the way
+  connect(&watchTimer_, &QTimer::timeout, this, [this] { WatchTick(); });
   BuildMenus();
   // A sound that cannot be played is reported once, between turns, and the game goes on.
   soundPlayer_.SetFailureHandler([this](const QString& file, const QString& reason) {
@@ -109,7 +116,9 @@ bool MainWindow::Start() {
     Script counted = RunCommand(game_, [this] { CountLevels(game_); });
     if (!counted.empty()) return counted;
     LoadSettings();
-    return StartLevel(game_, game_.LevelNumber, game_.HighestLevel);
+    Script start = StartLevel(game_, game_.LevelNumber, game_.HighestLevel);
+    LevelEntered();
+    return start;
   });
   playing_ = !ended_;
   return playing_;
@@ -153,13 +162,19 @@ void MainWindow::LoadSettings() {
   else
     CentreOnScreen();
   KeepOnScreen();
+  solutions_ = std::make_unique<PlayerSolutions>(settingsSave_.parent_path() / SolutionsFileName);
+  if (const std::string said = solutions_->Load(); !said.empty()) ReportLater(QString::fromStdString(said));
   if (!s.unreadable.empty()) {
     // Said once the window is up; the save at the end will not write over that file either.
     const QString text = QStringLiteral("Cannot read the settings file %1 (%2). The game starts at level 1.")
                              .arg(QFileInfo(QString::fromStdString(settingsLoad_.string())).absoluteFilePath(),
                                   QString::fromStdString(s.unreadable));
-    QTimer::singleShot(0, this, [this, text] { Command([this, text] { options_.error(text); }); });
+    ReportLater(text);
   }
+}
+
+void MainWindow::ReportLater(const QString& text) {
+  QTimer::singleShot(0, this, [this, text] { Command([this, text] { options_.error(text); }); });
 }
 
 bool MainWindow::SaveSettings() {
@@ -188,6 +203,16 @@ void MainWindow::BuildMenus() {
   add(file, "mnuGoTo", QStringLiteral("&GoTo Level"), [this] { Command([this] { GoToLevelCommand(); }); });
   file->addSeparator()->setObjectName(QStringLiteral("N3"));
   add(file, "mnuExit", QStringLiteral("E&xit"), [this] { Command([this] { ExitCommand(); }); });
+
+  QMenu* move = menuBar()->addMenu(QStringLiteral("&Move"));
+  move->setObjectName(QStringLiteral("mnuMove"));
+  undoItem_ = add(move, "mnuUndo", QStringLiteral("&Undo"), [this] { UndoCommand(); });
+  undoItem_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::Key_Backspace)});
+  redoItem_ = add(move, "mnuRedo", QStringLiteral("&Redo"), [this] { RedoCommand(); });
+  redoItem_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+  move->addSeparator();
+  add(move, "mnuRecords", QStringLiteral("Re&cords..."), [this] { Command([this] { RecordsCommand(); }); });
+  ShowMoveItems();
 
   QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
   options->setObjectName(QStringLiteral("mnuOptions"));
@@ -377,7 +402,7 @@ void MainWindow::ScriptEnded(const Event* ending) {
     Fatal(QStringLiteral("005.\r") + QString::fromStdString(ending->text));
   }
   // Commands given meanwhile run in order; one that starts a turn leaves the rest for its end.
-  while (!pending_.empty() && !player_.Playing() && !ended_) {
+  while (!pending_.empty() && !player_.Playing() && !ended_ && !watch_.active) {
     auto next = std::move(pending_.front());
     pending_.pop_front();
     next();
@@ -385,13 +410,19 @@ void MainWindow::ScriptEnded(const Event* ending) {
 }
 
 void MainWindow::Command(std::function<void()> command) {
-  if (player_.Playing())
+  if (player_.Playing() || watch_.active)
     pending_.push_back(std::move(command));
   else
     command();
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watch_.active && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress)) {
+    // While a solution plays, a click or Escape stops it, and no other key or click acts.
+    if (event->type() == QEvent::MouseButtonPress || static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
+      watch_.stop = true;
+    return true;
+  }
   if (watched == client_ && event->type() == QEvent::Paint) {
     client_->removeEventFilter(this);
     QTimer::singleShot(0, this, [this] { soundPlayer_.Load(); });  // the audio libraries, after the first frame
@@ -410,7 +441,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     }
     const KeyRoute route = RouteKey(press, key->key(), key->modifiers(), key->isAutoRepeat());
     // Keys that arrive while a turn plays are lost, as the player expects of an animation.
-    if (route.kind == KeyRoute::Press && !player_.Playing()) Play([this, code = route.code] { return PressKey(game_, code); });
+    if (route.kind == KeyRoute::Press && !player_.Playing())
+      Play([this, code = route.code] { return Turn(LetterFor(false, code), [&] { return PressKey(game_, code); }); });
     if (route.kind == KeyRoute::Release) {
       pendingUp_ = {true, key->key(), route.code, key->timestamp()};
       releaseTimer_.start();
@@ -424,7 +456,10 @@ void MainWindow::FlushRelease() {
   releaseTimer_.stop();
   if (!pendingUp_.active) return;
   pendingUp_.active = false;
-  if (!player_.Playing()) Play([this, code = pendingUp_.code] { return ReleaseKey(game_, code); });
+  if (!player_.Playing())
+    Play([this, code = pendingUp_.code] {
+      return Turn(LetterFor(true, code), [&] { return ReleaseKey(game_, code); });
+    });
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -437,6 +472,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     Command([this] { close(); });
     return;
   }
+  if (watch_.active) EndWatching(false);
   SaveSettings();  // a failed save has been reported; closing still ends the game
   ended_ = true;
   event->accept();
@@ -455,13 +491,14 @@ void MainWindow::PlayCue(int cue) { cues_.PlayCue(cue); }
 
 void MainWindow::OpenPassword(int level, std::function<void()> closed) {
   PasswordDialog& box = PasswordDialogBox();
-  connect(&box, &QDialog::finished, this, [closed = std::move(closed)] { closed(); }, Qt::SingleShotConnection);
+  connect(
+      &box, &QDialog::finished, this, [closed = std::move(closed)] { closed(); }, Qt::SingleShotConnection);
   box.OpenFor(level);
 }
 
 void MainWindow::OpenInformation(const std::string& latin1, std::function<void()> closed) {
-  auto* box = new QMessageBox(QMessageBox::Information, QStringLiteral("Information"), BoxText(latin1),
-                              QMessageBox::Ok, this);
+  auto* box =
+      new QMessageBox(QMessageBox::Information, QStringLiteral("Information"), BoxText(latin1), QMessageBox::Ok, this);
   box->setObjectName(QStringLiteral("Information"));
   box->setAttribute(Qt::WA_DeleteOnClose);
   connect(box, &QDialog::finished, this, [closed = std::move(closed)] { closed(); });
@@ -469,16 +506,128 @@ void MainWindow::OpenInformation(const std::string& latin1, std::function<void()
 }
 
 void MainWindow::RestartCommand() {
-  Play([this] { return RestartLevel(game_); });
+  Play([this] { return Turn('R', [this] { return RestartLevel(game_); }); });
 }
 
 void MainWindow::SwitchModeCommand() {
-  Play([this] { return ToggleSwitchMode(game_); });
+  Play([this] { return Turn('O', [this] { return ToggleSwitchMode(game_); }); });
 }
 
 void MainWindow::GoToLevelCommand() {
   const std::optional<GoToOutcome> outcome = GoToDialogBox().Ask();
-  if (outcome) Play([this, o = *outcome] { return ApplyGoTo(game_, o); });
+  if (outcome)
+    Play([this, o = *outcome] {
+      Script script = ApplyGoTo(game_, o);
+      if (o.verdict == GoToVerdict::Go) LevelEntered();
+      return script;
+    });
+}
+
+Script MainWindow::Turn(char letter, const std::function<Script()>& command) {
+  Script script = command();
+  if (script.empty() || (script.back().kind != Event::Kind::Fatal && script.back().kind != Event::Kind::BoardRefused))
+    if (const std::optional<History::Solution> solved = history_.Record(game_, letter)) KeepSolution(*solved);
+  ShowMoveItems();
+  return script;
+}
+
+// Written the moment the level is completed, so that no solved level is lost to a crash.
+void MainWindow::KeepSolution(const History::Solution& solved) {
+  if (!solutions_) return;
+  try {
+    solutions_->Offer(solved.level, solved.keys);
+  } catch (const std::exception& e) {
+    ReportLater(QString::fromStdString(e.what()));
+  }
+}
+
+void MainWindow::LevelEntered() {
+  history_.Begin(game_);
+  ShowMoveItems();
+}
+
+void MainWindow::ShowMoveItems() {
+  undoItem_->setEnabled(history_.CanUndo());
+  redoItem_->setEnabled(history_.CanRedo());
+}
+
+void MainWindow::UndoCommand() {
+  if (player_.Playing() || ended_ || !playing_ || watch_.active) return;
+  Play([this] { return history_.Undo(game_); });
+  ShowMoveItems();
+}
+
+void MainWindow::RedoCommand() {
+  if (player_.Playing() || ended_ || !playing_ || watch_.active) return;
+  Play([this] { return history_.Redo(game_); });
+  ShowMoveItems();
+}
+
+void MainWindow::RecordsCommand() {
+  if (!solutions_) return;
+  // The level set's own solutions lie beside the board file; without them nothing is known.
+  SolutionList known;
+  const QString list = QFileInfo(options_.boardPath).absolutePath() + QStringLiteral("/solutions.txt");
+  try {
+    if (const std::optional<std::string> text = ReadFileBytes(list.toStdString()))
+      known = ParseSolutions(*text).value_or(SolutionList{});
+  } catch (const std::exception&) {  // unreadable: the column stays empty
+  }
+  if (!records_) records_ = std::make_unique<RecordsDialog>(this);
+  const std::optional<int> level = records_->Ask(game_.HighestLevel, solutions_->Best(), known);
+  if (level) Watch(*level, solutions_->Best().at(*level));
+}
+
+void MainWindow::Watch(int level, const std::string& keys) {
+  if (ended_ || player_.Playing() || watch_.active) return;
+  watch_.active = true;
+  watch_.stop = false;
+  watch_.keys = keys;
+  watch_.next = 0;
+  watch_.saved = game_;
+  watch_.completed = game_.levelsCompleted;
+  watch_.history = history_;
+  undoItem_->setEnabled(false);
+  redoItem_->setEnabled(false);
+  qApp->installEventFilter(this);
+  Play([this, level] {
+    return RunCommand(game_, [this, level] {
+      game_.LevelNumber = static_cast<std::uint8_t>(level);
+      LoadLevel(game_);
+      RefreshView(game_);
+    });
+  });
+  watchTimer_.start();
+}
+
+void MainWindow::WatchTick() {
+  if (player_.Playing() || ended_) return;
+  if (watch_.stop || watch_.next >= watch_.keys.size() || game_.levelsCompleted != watch_.completed) {
+    EndWatching(true);
+    return;
+  }
+  const char letter = watch_.keys[watch_.next++];
+  Play([this, letter] {
+    Script script = PlayKey(game_, letter).value_or(Script{});
+    if (game_.levelsCompleted != watch_.completed) {
+      // The exit is shown, but not the next level, its password or its message.
+      const auto load =
+          std::find_if(script.begin(), script.end(), [](const Event& e) { return e.kind == Event::Kind::Load; });
+      script.erase(load, script.end());
+    }
+    return script;
+  });
+}
+
+void MainWindow::EndWatching(bool redraw) {
+  watchTimer_.stop();
+  qApp->removeEventFilter(this);
+  static_cast<GameState&>(game_) = watch_.saved;
+  game_.levelsCompleted = watch_.completed;
+  history_ = watch_.history;
+  watch_.active = false;
+  ShowMoveItems();
+  if (redraw) Play([this] { return RedrawView(game_); });
 }
 
 void MainWindow::ExitCommand() {

@@ -10,7 +10,9 @@
 #include <memory>
 #include <optional>
 
+#include "progress/solutions.h"
 #include "rules/game.h"
+#include "rules/history.h"
 #include "shell/script_player.h"
 #include "shell/sprite_pixmaps.h"
 #include "sound/cues.h"
@@ -28,6 +30,7 @@ class HelpViewer;
 class AboutBox;
 class PasswordDialog;
 class GoToDialog;
+class RecordsDialog;
 
 class MainWindow : public QMainWindow, public ScriptPlayer::Stage {
   Q_OBJECT
@@ -73,6 +76,17 @@ class MainWindow : public QMainWindow, public ScriptPlayer::Stage {
   void OpenHelp(int context);
   void ShowAbout();
   void SoundOptionClick(SoundOption item);
+  // Undo and Redo: ignored while a turn plays, as keys are.
+  void UndoCommand();
+  void RedoCommand();
+  // Move > Records, and watching the player's own solution of a level (Escape or a click stops
+  // it; the game is then put back as it was before).
+  void RecordsCommand();
+  void Watch(int level, const std::string& keys);
+  bool watching() const { return watch_.active; }
+
+  const History& history() const { return history_; }
+  const PlayerSolutions* solutions() const { return solutions_.get(); }
 
   SoundOption soundOption() const { return cues_.Option(); }
   int zoom() const { return zoom_; }
@@ -105,6 +119,15 @@ class MainWindow : public QMainWindow, public ScriptPlayer::Stage {
   // False when the file could not be written (the player has been told).
   bool SaveSettings();
   void ShowSoundChecks();
+  // Runs a turn of the rules and records it in the level's history under the key's letter.
+  Script Turn(char letter, const std::function<Script()>& command);
+  void LevelEntered();
+  void ShowMoveItems();
+  void KeepSolution(const History::Solution& solved);
+  void WatchTick();
+  void EndWatching(bool redraw);
+  // Tells the player between turns, once the window is up.
+  void ReportLater(const QString& text);  // Undo and Redo greyed out when there is nothing to do
 
   Options options_;
   FileBoard board_;
@@ -126,6 +149,10 @@ class MainWindow : public QMainWindow, public ScriptPlayer::Stage {
   QAction* beepsItem_ = nullptr;
   QAction* soundEffectsItem_ = nullptr;
   QAction* comedicSoundsItem_ = nullptr;
+  QAction* undoItem_ = nullptr;
+  QAction* redoItem_ = nullptr;
+  History history_;
+  std::unique_ptr<PlayerSolutions> solutions_;  // beside the settings file, once that is known
 
   void FlushRelease();
 
@@ -150,6 +177,17 @@ class MainWindow : public QMainWindow, public ScriptPlayer::Stage {
   std::unique_ptr<AboutBox> about_;
   std::unique_ptr<GoToDialog> goToDialog_;
   std::unique_ptr<PasswordDialog> passwordDialog_;
+  std::unique_ptr<RecordsDialog> records_;
+  struct {
+    bool active = false;
+    bool stop = false;
+    std::string keys;
+    std::size_t next = 0;
+    GameState saved;
+    std::uint32_t completed = 0;
+    History history;
+  } watch_;
+  QTimer watchTimer_{this};
 };
 
 }  // namespace zib

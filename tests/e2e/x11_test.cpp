@@ -226,6 +226,28 @@ TEST(RealWindow, KeysAsThePlayerPressesThem) {
   EXPECT_TRUE(std::filesystem::exists(game.folder + "/SPRNGZIB.INI"));
 }
 
+// Real Ctrl+Z and Ctrl+Y through the X server: the window shows what the same play without
+// them shows, and a modifier pressed alone changes nothing.
+TEST(RealWindow, ControlZUndoesAndControlYRedoes) {
+  Game game({MakeLevel(kBoard)});
+  ASSERT_FALSE(game.window.empty());
+  auto after = [](const std::string& keys) {
+    Play engine(MakeLevel(kBoard));
+    engine.Keys(keys);
+    return engine.view;
+  };
+  game.Keys("key Right Down Down");
+  EXPECT_EQ(ViewBecomes(game, after(">vv")), 0);
+  game.Keys("key ctrl+z");
+  EXPECT_EQ(ViewBecomes(game, after(">v")), 0);
+  game.Keys("key ctrl+z ctrl+z");
+  EXPECT_EQ(ViewBecomes(game, after("")), 0);
+  game.Keys("key ctrl+y ctrl");
+  EXPECT_EQ(ViewBecomes(game, after(">")), 0);
+  game.Keys("key ctrl+shift+z");
+  EXPECT_EQ(ViewBecomes(game, after(">v")), 0);
+}
+
 TEST(RealWindow, SettingsComeBackFromTheFile) {
   const std::string ini = "; kept as it is\r\n[GAME]\r\nHighLev=2\r\nHighPwd=" + LevelPassword(2) +
                           "\r\nCurLev=2\r\nCurPwd=" + LevelPassword(2) +

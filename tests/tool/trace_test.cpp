@@ -9,44 +9,10 @@
 
 #include "../engine/fixture.h"
 #include "progress/password.h"
+#include "trace_run.h"
 
 namespace zib::test {
 namespace {
-
-struct TraceRun {
-  std::vector<std::string> lines;
-  int status = -1;
-};
-
-TraceRun Trace(const std::vector<StoredLevel>& levels, const std::string& args) {
-  const auto dir = std::filesystem::temp_directory_path() / ("zibtrace-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
-  const auto file = dir / "board.brd";
-  std::vector<StoredLevel> numbered = levels;
-  for (std::size_t i = 0; i < numbered.size(); ++i)
-    if (numbered[i].record.LevelNumber == 0) numbered[i].record.LevelNumber = static_cast<std::uint8_t>(i + 1);
-  const auto bytes = WriteBoardFile(numbered);
-  std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                               static_cast<std::streamsize>(bytes.size()));
-  const std::string cmd = std::string(ZIBTOOL) + " trace " + file.string() + " " + args + " 2>/dev/null";
-  TraceRun run;
-  FILE* pipe = popen(cmd.c_str(), "r");
-  std::string line;
-  for (int ch; (ch = std::fgetc(pipe)) != EOF;) {
-    if (ch == '\n') {
-      run.lines.push_back(line);
-      line.clear();
-    } else {
-      line += static_cast<char>(ch);
-    }
-  }
-  const int raw = pclose(pipe);
-  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  std::filesystem::remove_all(dir);
-  return run;
-}
-
-bool Has(const std::string& line, const std::string& part) { return line.find(part) != std::string::npos; }
 
 TEST(Trace, StartLineThenOneLinePerKey) {
   const TraceRun run = Trace({MakeLevel({"Z."})}, "1 '>E' --highest 4");
@@ -54,8 +20,9 @@ TEST(Trace, StartLineThenOneLinePerKey) {
   ASSERT_EQ(run.lines.size(), 3u);
   EXPECT_TRUE(run.lines[0].starts_with(
       R"({"key": "", "events": [["load", 1], ["caption", "1"], ["glyph", "SWBUTTOFF"], ["show", 1, "BLANK"], )"));
-  EXPECT_TRUE(Has(run.lines[0], R"(["show", 225, "BLANK"], ["show", 1, "ZIBPIC"]], "state": {"level": 1, "highest": 4, )"
-                                R"("zib": [1, 1], "view": [1, 1], "bomb": 0, "switch": 0, "mode": 0, "walltick": 0, "board": ")"));
+  EXPECT_TRUE(Has(run.lines[0],
+                  R"(["show", 225, "BLANK"], ["show", 1, "ZIBPIC"]], "state": {"level": 1, "highest": 4, )"
+                  R"("zib": [1, 1], "view": [1, 1], "bomb": 0, "switch": 0, "mode": 0, "walltick": 0, "board": ")"));
   EXPECT_EQ(run.lines[1].substr(0, 80),
             R"({"key": ">", "events": [["show", 1, "BLANK"], ["show", 2, "ZIBPIC"]], "state": {)");
   EXPECT_TRUE(Has(run.lines[1], R"("zib": [1, 2])"));

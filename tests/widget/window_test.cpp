@@ -96,7 +96,7 @@ TEST(Menus, CaptionsChecksAndShortcut) {
   Window win({MakeLevel({"Z"})});
   QStringList tops;
   for (QAction* a : win.w->menuBar()->actions()) tops << a->text();
-  EXPECT_EQ(tops, (QStringList{"&File", "&Options", "&View", "&Help"}));
+  EXPECT_EQ(tops, (QStringList{"&File", "&Move", "&Options", "&View", "&Help"}));
   auto items = [&](const char* menu) {
     QStringList out;
     for (QAction* a : win.Find<QMenu>(menu)->actions()) out << (a->isSeparator() ? "-" : a->text());
@@ -145,8 +145,11 @@ TEST(Keys, RoutingTable) {
       {true, Qt::Key_Backtab, Qt::ShiftModifier, false, KeyRoute::Swallow, 0},
       {true, Qt::Key_Space, Qt::NoModifier, false, KeyRoute::Press, 32},
       {true, Qt::Key_Escape, Qt::NoModifier, false, KeyRoute::Press, 27},
-      {true, Qt::Key_Shift, Qt::ShiftModifier, false, KeyRoute::Press, 16},
-      {true, Qt::Key_Control, Qt::ControlModifier, false, KeyRoute::Press, 17},
+      {true, Qt::Key_Shift, Qt::ShiftModifier, false, KeyRoute::Swallow, 0},  // a modifier begins a shortcut
+      {true, Qt::Key_Control, Qt::ControlModifier, false, KeyRoute::Swallow, 0},
+      {true, Qt::Key_Alt, Qt::AltModifier, false, KeyRoute::Swallow, 0},
+      {true, Qt::Key_Meta, Qt::MetaModifier, false, KeyRoute::Press, 91},
+      {true, Qt::Key_Backspace, Qt::NoModifier, false, KeyRoute::Press, 8},     // when Undo is greyed out: cue 5
       {true, Qt::Key_Apostrophe, Qt::NoModifier, false, KeyRoute::Press, 255},  // not the right arrow
       {true, Qt::Key_ParenLeft, Qt::NoModifier, false, KeyRoute::Press, 255},   // not the down arrow
   };

@@ -6,6 +6,7 @@
 
 #include "json.h"
 #include "level/errors.h"
+#include "rules/history.h"
 #include "rules/key_alphabet.h"
 #include "zibtool.h"
 
@@ -15,7 +16,8 @@ namespace {
 std::string EventJson(const Event& e) {
   const std::string name = "[\"" + std::string(EventName(e.kind)) + "\", ";
   switch (e.kind) {
-    case Event::Kind::Show: return name + std::to_string(e.number) + ", " + json::Quote(std::string(SpriteName(e.sprite))) + "]";
+    case Event::Kind::Show:
+      return name + std::to_string(e.number) + ", " + json::Quote(std::string(SpriteName(e.sprite))) + "]";
     case Event::Kind::Cue:
     case Event::Kind::Wait:
     case Event::Kind::Load:
@@ -68,8 +70,8 @@ int RunTrace(const std::vector<std::string>& args) {
   if (!level || !highest) return Usage("trace BOARDFILE LEVEL KEYS [--highest H]");
   const std::string& keys = args[2];
   for (char c : keys)
-    if (!KeyFor(c)) {
-      std::cerr << "zibtool: unknown key '" << c << "' (use ^ v < > 8 2 4 6 O R E S)\n";
+    if (!KeyFor(c) && c != 'U' && c != 'Y') {
+      std::cerr << "zibtool: unknown key '" << c << "' (use ^ v < > 8 2 4 6 O R E S U Y)\n";
       return 2;
     }
 
@@ -85,10 +87,20 @@ int RunTrace(const std::vector<std::string>& args) {
     PrintLine(keyChar, script, g);
     return !script.empty() && script.back().kind == Event::Kind::Fatal ? 3 : 0;
   };
+  // U and Y take a step back and forward through the level's history, as the game's Undo and Redo.
+  History history;
+  auto play = [&](char k) {
+    if (k == 'U') return history.Undo(g);
+    if (k == 'Y') return history.Redo(g);
+    Script script = *PlayKey(g, k);
+    history.Record(g, k);
+    return script;
+  };
   int status = 0;
   try {
     status = print(0, StartLevel(g, *level, *highest));
-    for (std::size_t i = 0; status == 0 && i < keys.size(); ++i) status = print(keys[i], *PlayKey(g, keys[i]));
+    history.Begin(g);
+    for (std::size_t i = 0; status == 0 && i < keys.size(); ++i) status = print(keys[i], play(keys[i]));
   } catch (const std::exception& e) {
     std::fflush(stdout);
     std::cerr << "zibtool: internal error: " << e.what() << "\n";

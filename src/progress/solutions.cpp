@@ -1,0 +1,92 @@
+#include "progress/solutions.h"
+
+#include <charconv>
+#include <system_error>
+
+#include "progress/ini_file.h"
+
+namespace zib {
+
+std::optional<SolutionList> ParseSolutions(std::string_view text, std::string* reason) {
+  SolutionList list;
+  int lineNumber = 0;
+  auto fail = [&](const char* why) -> std::optional<SolutionList> {
+    if (reason) *reason = "line " + std::to_string(lineNumber) + ": " + why;
+    return std::nullopt;
+  };
+  while (!text.empty()) {
+    ++lineNumber;
+    const std::size_t end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (line.empty()) continue;
+    const std::size_t space = line.find(' ');
+    if (space == std::string_view::npos) return fail("not a level number, a space and keys");
+    int level = 0;
+    const std::string_view number = line.substr(0, space);
+    const auto [ptr, ec] = std::from_chars(number.data(), number.data() + number.size(), level);
+    if (ec != std::errc() || ptr != number.data() + number.size() || level < 1 || level > 255)
+      return fail("not a level number of 1 to 255");
+    const std::string_view keys = line.substr(space + 1);
+    if (keys.empty() || keys.find_first_not_of("^v<>8246OR") != std::string_view::npos)
+      return fail("keys other than ^ v < > 8 2 4 6 O R");
+    auto [at, added] = list.emplace(level, keys);
+    if (!added && keys.size() < at->second.size()) at->second = keys;
+  }
+  return list;
+}
+
+std::string FormatSolutions(const SolutionList& list) {
+  std::string text;
+  for (const auto& [level, keys] : list) text += std::to_string(level) + " " + keys + "\n";
+  return text;
+}
+
+std::string PlayerSolutions::Load() {
+  best_.clear();
+  writable_ = true;
+  std::optional<std::string> bytes;
+  try {
+    bytes = ReadFileBytes(file_);
+  } catch (const std::system_error& e) {
+    writable_ = false;
+    return "Cannot read your solutions file " + file_.string() + " (" + e.what() +
+           "). It is left as it is, and solutions are not kept this time.";
+  }
+  if (!bytes) return {};
+  std::string reason;
+  if (std::optional<SolutionList> list = ParseSolutions(*bytes, &reason)) {
+    best_ = std::move(*list);
+    return {};
+  }
+  // Never written over blind: the damaged file goes aside under a name not yet taken.
+  std::filesystem::path aside = file_;
+  aside += ".damaged";
+  std::error_code ec;
+  for (int n = 2; std::filesystem::exists(aside, ec) && n < 1000; ++n) {
+    aside = file_;
+    aside += ".damaged-" + std::to_string(n);
+  }
+  std::filesystem::rename(file_, aside, ec);
+  if (ec) {
+    writable_ = false;
+    return "Your solutions file " + file_.string() + " is damaged (" + reason +
+           ") and could not be put aside. It is left as it is, and solutions are not kept this time.";
+  }
+  return "Your solutions file " + file_.string() + " is damaged (" + reason + "). It was kept as " + aside.string() +
+         " and a new one begun.";
+}
+
+bool PlayerSolutions::Offer(int level, std::string_view keys) {
+  if (!writable_) return false;
+  const auto at = best_.find(level);
+  if (at != best_.end() && at->second.size() <= keys.size()) return false;
+  SolutionList next = best_;
+  next[level] = std::string(keys);
+  WriteFileAtomically(file_, FormatSolutions(next));
+  best_ = std::move(next);
+  return true;
+}
+
+}  // namespace zib

@@ -1,0 +1,46 @@
+// The player's own solutions: the shortest found per level, in a text file of lines "N KEYS"
+// (the level's number, a space, the keys in the trace alphabet), as the level set's own list.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zib {
+
+// The player's file, beside the settings file.
+inline constexpr const char* SolutionsFileName = "SPRNGZIB.SOL";
+
+using SolutionList = std::map<int, std::string>;  // level -> keys
+
+// The lines of a solutions file; nullopt, with the reason, for a line that is not "N KEYS" with
+// N of 1..255 and keys of ^ v < > 8 2 4 6 O R. Empty lines are allowed; a level given twice
+// keeps its shortest solution.
+std::optional<SolutionList> ParseSolutions(std::string_view text, std::string* reason = nullptr);
+std::string FormatSolutions(const SolutionList& list);
+
+class PlayerSolutions {
+ public:
+  explicit PlayerSolutions(std::filesystem::path file) : file_(std::move(file)) {}
+
+  // Reads the file. A damaged or foreign one is renamed aside and a new list begun; a file that
+  // cannot be read or put aside is left alone and nothing is written to it. Returns what to tell
+  // the player, once, or an empty text.
+  std::string Load();
+  // Keeps the solution when the level has none yet or a longer one, and writes the whole file
+  // at once, atomically. Throws SettingsWriteError when the file could not be written; false
+  // when the solution was not kept (not shorter, or the file is left alone).
+  bool Offer(int level, std::string_view keys);
+
+  const SolutionList& Best() const { return best_; }
+  const std::filesystem::path& File() const { return file_; }
+
+ private:
+  std::filesystem::path file_;
+  SolutionList best_;
+  bool writable_ = true;
+};
+
+}  // namespace zib

@@ -1,0 +1,62 @@
+#include "shell/records_dialog.h"
+
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace zib {
+namespace {
+QTableWidgetItem* Cell(const QString& text) {
+  auto* item = new QTableWidgetItem(text);
+  item->setTextAlignment(Qt::AlignCenter);
+  item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+  return item;
+}
+}  // namespace
+
+RecordsDialog::RecordsDialog(QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("Records"));
+  setWindowTitle(QStringLiteral("Records"));
+  table_ = new QTableWidget(0, 3, this);
+  table_->setObjectName(QStringLiteral("RecordsTable"));
+  table_->setHorizontalHeaderLabels(
+      {QStringLiteral("Level"), QStringLiteral("Your best"), QStringLiteral("Shortest known")});
+  table_->verticalHeader()->hide();
+  table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  table_->setSelectionMode(QAbstractItemView::SingleSelection);
+  table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+  watch_ = buttons->addButton(QStringLiteral("&Watch your solution"), QDialogButtonBox::ActionRole);
+  watch_->setObjectName(QStringLiteral("Watch"));
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  connect(watch_, &QPushButton::clicked, this, &QDialog::accept);
+  connect(table_, &QTableWidget::currentCellChanged, this,
+          [this](int row) { watch_->setEnabled(mine_ && row >= 0 && mine_->contains(row + 1)); });
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(table_);
+  layout->addWidget(buttons);
+  resize(420, 360);
+}
+
+std::optional<int> RecordsDialog::Ask(int highestLevel, const SolutionList& mine, const SolutionList& known) {
+  mine_ = &mine;
+  table_->setRowCount(highestLevel);
+  for (int level = 1; level <= highestLevel; ++level) {
+    const auto m = mine.find(level);
+    const auto k = known.find(level);
+    const int row = level - 1;
+    table_->setItem(row, 0, Cell(QString::number(level)));
+    table_->setItem(row, 1, Cell(m == mine.end() ? QStringLiteral("-") : QString::number(m->second.size())));
+    table_->setItem(row, 2, Cell(k == known.end() ? QStringLiteral("-") : QString::number(k->second.size())));
+  }
+  table_->setCurrentCell(-1, -1);
+  watch_->setEnabled(false);
+  const int row = exec() == QDialog::Accepted ? table_->currentRow() : -1;
+  mine_ = nullptr;
+  if (row < 0 || !mine.contains(row + 1)) return std::nullopt;
+  return row + 1;
+}
+
+}  // namespace zib

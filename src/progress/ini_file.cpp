@@ -1,11 +1,6 @@
 #include "progress/ini_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <system_error>
+#include <stdexcept>
 #include <vector>
 
 namespace zib {
@@ -105,26 +100,7 @@ std::string LineEndOf(const std::string& bytes) {
 
 bool HasLineBreak(std::string_view s) { return s.find_first_of("\r\n") != std::string_view::npos; }
 
-bool WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return true;
-}
-
-std::string FullPath(const std::filesystem::path& file) {
-  std::error_code ec;
-  const std::filesystem::path full = std::filesystem::absolute(file, ec);
-  return ec ? file.string() : full.lexically_normal().string();
-}
-
 }  // namespace
-
-SettingsWriteError::SettingsWriteError(const std::filesystem::path& file)
-    : std::runtime_error("Unable to write to " + FullPath(file)) {}
 
 std::optional<std::string> IniText::Read(std::string_view section, std::string_view key) const {
   const std::vector<Line> lines = Parse(bytes_);
@@ -203,70 +179,6 @@ std::optional<std::uint32_t> ParseProfileInt(std::string_view text) {
     value = value * 10 + static_cast<std::uint32_t>(ch - '0');
   }
   return negative ? 0u - value : value;
-}
-
-std::optional<std::string> ReadFileBytes(const std::filesystem::path& file) {
-  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
-    throw std::system_error(errno, std::generic_category(), file.string());
-  }
-  std::string bytes;
-  char buffer[4096];
-  for (;;) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      const int error = errno;
-      ::close(fd);
-      throw std::system_error(error, std::generic_category(), file.string());
-    }
-    if (n == 0) break;
-    bytes.append(buffer, static_cast<std::size_t>(n));
-  }
-  ::close(fd);
-  return bytes;
-}
-
-void WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes) {
-  // A settings file linked from elsewhere keeps its link; the file it points at is replaced.
-  std::filesystem::path target = file;
-  std::error_code ec;
-  if (std::filesystem::is_symlink(file, ec)) {
-    std::filesystem::path real = std::filesystem::canonical(file, ec);
-    if (!ec) target = std::move(real);
-  }
-  std::filesystem::path dir = target.parent_path();
-  if (dir.empty()) dir = ".";
-
-  // The new file keeps the old one's permissions; a first file gets the usual 0666 less umask.
-  struct stat old {};
-  const bool hadOld = ::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
-
-  std::filesystem::path temp;
-  int fd = -1;
-  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-    temp = dir / ("." + target.filename().string() + "." + std::to_string(::getpid()) + "." + std::to_string(attempt) +
-                  ".tmp");
-    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && errno != EEXIST) break;
-  }
-  if (fd < 0) throw SettingsWriteError(file);
-
-  bool ok = (!hadOld || ::fchmod(fd, old.st_mode & 07777) == 0) && WriteAll(fd, bytes) && ::fsync(fd) == 0;
-  ok = ::close(fd) == 0 && ok;
-  ok = ok && ::rename(temp.c_str(), target.c_str()) == 0;
-  if (!ok) {
-    ::unlink(temp.c_str());
-    throw SettingsWriteError(file);
-  }
-  // Makes the rename itself durable. The data is safe under one name or the other by now,
-  // so a directory that cannot be synced is not worth an error box.
-  const int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dirFd >= 0) {
-    ::fsync(dirFd);
-    ::close(dirFd);
-  }
 }
 
 }  // namespace zib

@@ -47,15 +47,14 @@ std::filesystem::path SettingsPath(const std::filesystem::path& directory) { ret
 
 Settings LoadSettings(const std::filesystem::path& file, std::uint8_t levelCount) {
   Settings s;
-  std::error_code ec;
-  if (!std::filesystem::exists(file, ec)) return s;
-
   // A file that is there but cannot be read gives every default, as an empty one does.
   IniText ini;
   try {
-    ini = IniText(ReadFileBytes(file).value_or(""));
-  } catch (const std::system_error& e) {
-    s.unreadable = e.code().message();
+    std::optional<std::string> bytes = ReadRegularFileIfPresent(file, MaxSettingsFileBytes);
+    if (!bytes) return s;
+    ini = IniText(std::move(*bytes));
+  } catch (const FileReadError& e) {
+    s.unreadable = e.reason();
   }
   s.HighestLevel = CheckedLevel(ini, "HighLev", "HighPwd", levelCount);
   s.LevelNumber = CheckedLevel(ini, "CurLev", "CurPwd", levelCount);
@@ -71,9 +70,9 @@ void SaveSettings(const std::filesystem::path& file, std::uint8_t highestLevel, 
   // Without the old text its other sections would be lost, so an unreadable file is not overwritten.
   IniText ini;
   try {
-    ini = IniText(ReadFileBytes(file).value_or(""));
-  } catch (const std::system_error&) {
-    throw SettingsWriteError(file);
+    ini = IniText(ReadRegularFileIfPresent(file, MaxSettingsFileBytes).value_or(""));
+  } catch (const FileReadError& e) {
+    throw FileWriteError(file, e.reason());
   }
   ini.Write("GAME", "HighLev", std::to_string(highestLevel));
   ini.Write("GAME", "HighPwd", LevelPassword(highestLevel));

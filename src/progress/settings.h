@@ -1,16 +1,19 @@
 // The player's progress between runs: SPRNGZIB.INI in the program's own directory.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 
-#include "progress/ini_file.h"  // SettingsWriteError
+#include "level/file_io.h"  // FileWriteError
 
 namespace zib {
 
 inline constexpr const char* SettingsFileName = "SPRNGZIB.INI";
+// The game's own file is some 150 bytes; room to spare for whatever else a player keeps in it.
+inline constexpr std::size_t MaxSettingsFileBytes = 64 * 1024;
 
 // What a start-up takes from the settings file. Without a file: levels 1, Beeps, and the
 // window where it is (centred).
@@ -40,8 +43,9 @@ Settings LoadSettings(const std::filesystem::path& file, std::uint8_t levelCount
 
 // Writes the seven values (GAME: HighLev, HighPwd, CurLev, CurPwd, Sounds; BOARD: Left, Top)
 // into the file, keeping every other byte of it, and replaces the file in one step.
-// A sounds number outside 1 to 3 is saved as 0. Throws SettingsWriteError ("Unable to write
-// to <full path>") and leaves the old file intact when the save fails.
+// A sounds number outside 1 to 3 is saved as 0. Throws FileWriteError ("Unable to write to
+// <full path>: <why>") and leaves the old file intact when the save fails; a file that is there
+// but cannot be read is not written over, since its other sections would be lost.
 void SaveSettings(const std::filesystem::path& file, std::uint8_t highestLevel, std::uint8_t levelNumber,
                   std::uint8_t sounds, int left, int top);
 

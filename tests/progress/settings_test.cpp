@@ -194,13 +194,13 @@ TEST(SaveSettings, ReportsTheFullPathAndKeepsWhatWasThere) {
   try {
     SaveSettings(blocked, 2, 2, 1, 0, 0);
     FAIL() << "no error";
-  } catch (const SettingsWriteError& e) {
-    EXPECT_EQ(std::string(e.what()), "Unable to write to " + blocked.string());
+  } catch (const FileWriteError& e) {
+    EXPECT_EQ(std::string(e.what()), "Unable to write to " + blocked.string() + ": is a directory");
   }
   EXPECT_TRUE(std::filesystem::is_directory(blocked));
 
   const auto missing = SettingsPath(dir.path / "gone");
-  EXPECT_THROW(SaveSettings(missing, 2, 2, 1, 0, 0), SettingsWriteError);
+  EXPECT_THROW(SaveSettings(missing, 2, 2, 1, 0, 0), FileWriteError);
   EXPECT_FALSE(std::filesystem::exists(missing));
 }
 
@@ -216,16 +216,16 @@ TEST(SaveSettings, ADiskThatFillsUpLeavesTheOldFile) {
   rlimit small = saved;
   small.rlim_cur = 16;
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  bool failed = false;
+  std::string failed;
   try {
     SaveSettings(file, 9, 9, 3, 20, 20);
-  } catch (const SettingsWriteError&) {
-    failed = true;
+  } catch (const FileWriteError& e) {
+    failed = e.what();
   }
   setrlimit(RLIMIT_FSIZE, &saved);
   signal(SIGXFSZ, oldHandler);
 
-  EXPECT_TRUE(failed);
+  EXPECT_EQ(failed, "Unable to write to " + file.string() + ": file too large");
   EXPECT_EQ(test::ReadText(file), old);
   EXPECT_EQ(LoadSettings(file, LevelCount).HighestLevel, 3);
 }

@@ -11,6 +11,7 @@
 
 #include "../engine/fixture.h"
 #include "board_read.h"
+#include "level/board_file.h"
 #include "level_text.h"
 
 namespace zib::test {
@@ -22,7 +23,8 @@ struct ToolRun {
 };
 
 ToolRun Tool(const std::string& args) {
-  FILE* pipe = popen((std::string(ZIBTOOL) + " " + args + " 2>&1").c_str(), "r");
+  // The time limit only keeps a tool that hangs from hanging the test run.
+  FILE* pipe = popen(("timeout 120 " + std::string(ZIBTOOL) + " " + args + " 2>&1").c_str(), "r");
   ToolRun run;
   for (int ch; (ch = std::fgetc(pipe)) != EOF;) run.out += static_cast<char>(ch);
   const int raw = pclose(pipe);
@@ -132,27 +134,39 @@ TEST(Check, NamesEachFaultWithItsSquare) {
 TEST(Tool, BoardFilesThatCannotBeReadOrWrittenAreRefusedInWords) {
   TempDir dir;
   std::filesystem::create_directories(dir.path / "folder.brd");
-  for (const char* name : {"missing.brd", "folder.brd"}) {
-    const std::string file = (dir.path / name).string();
+  ASSERT_EQ(::mkfifo((dir.path / "pipe.brd").c_str(), 0600), 0);
+  std::filesystem::create_symlink("/dev/zero", dir.path / "zero.brd");
+  std::ofstream(dir.path / "big.brd", std::ios::binary) << std::string(MaxBoardFileBytes + 1, '\x01');
+  const struct {
+    const char* name;
+    const char* why;
+  } unreadable[] = {
+      {"missing.brd", "no such file or directory"}, {"folder.brd", "is a directory"},
+      {"pipe.brd", "is a named pipe, not a file"},  // would wait for a writer for ever
+      {"zero.brd", "is a device, not a file"},      // would be read until memory runs out
+      {"big.brd", "is larger than 33730 bytes"},
+  };
+  for (const auto& c : unreadable) {
+    const std::string file = (dir.path / c.name).string();
     for (const std::string& command : {"check " + file, "solve " + file + " 1", "trace " + file + " 1 '>'",
                                        "decompile " + file + " -o " + (dir.path / "out").string()}) {
       SCOPED_TRACE(command);
       const ToolRun run = Tool(command);
       EXPECT_EQ(run.status, 2) << run.out;
-      EXPECT_NE(run.out.find(name), std::string::npos) << run.out;
+      EXPECT_NE(run.out.find(file + ": " + c.why), std::string::npos) << run.out;
     }
   }
-  // Nor is a board file written in place of a folder or a pipe; nothing is left behind.
-  ASSERT_EQ(::mkfifo((dir.path / "pipe.brd").c_str(), 0600), 0);
-  for (const char* name : {"folder.brd", "pipe.brd"}) {
-    const ToolRun build = Tool("build " + kLevelsDir + " -o " + (dir.path / name).string());
+  // Nor is a board file written in place of a folder or a pipe; nothing is left beside them.
+  for (const auto& [name, why] : {std::pair{"folder.brd", "is a directory"}, {"pipe.brd", "is a named pipe"}}) {
+    const std::string file = (dir.path / name).string();
+    const ToolRun build = Tool("build " + kLevelsDir + " -o " + file);
     EXPECT_EQ(build.status, 2) << build.out;
-    EXPECT_NE(build.out.find("cannot write"), std::string::npos) << build.out;
+    EXPECT_NE(build.out.find("Unable to write to " + file + ": " + why), std::string::npos) << build.out;
   }
   EXPECT_TRUE(std::filesystem::is_fifo(dir.path / "pipe.brd"));
   std::set<std::string> left;
   for (const auto& e : std::filesystem::directory_iterator(dir.path)) left.insert(e.path().filename().string());
-  EXPECT_EQ(left, (std::set<std::string>{"folder.brd", "pipe.brd"}));  // nothing written beside them
+  EXPECT_EQ(left, (std::set<std::string>{"big.brd", "folder.brd", "pipe.brd", "zero.brd"}));
   // Written through a link, the link stays and the file it names gets the board.
   std::filesystem::copy_file(kBoardFile, dir.path / "real.brd");
   std::filesystem::create_symlink(dir.path / "real.brd", dir.path / "link.brd");

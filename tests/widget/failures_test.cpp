@@ -1,10 +1,12 @@
 // What the player sees when something is missing or damaged while the game runs.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QTextBrowser>
+#include <functional>
 
 #include "progress/settings.h"
 #include "shell/help_viewer.h"
@@ -17,6 +19,33 @@ void Overwrite(const QString& path, const QByteArray& bytes) {
   QFile f(path);
   ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
   f.write(bytes);
+}
+
+void ReplaceByPipe(const QString& path) {
+  QFile::remove(path);
+  ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+}
+
+// A pipe would wait for a writer for ever, and /dev/zero would be read until memory runs out.
+TEST(AtStart, ABoardFileThatIsNotAFileIsRefusedInWords) {
+  const struct {
+    std::function<void(const QString&)> put;
+    const char* says;
+  } cases[] = {
+      {[](const QString& p) { ReplaceByPipe(p); }, "is a named pipe, not a file."},
+      {[](const QString& p) {
+         QFile::remove(p);
+         QFile::link("/dev/zero", p);
+       },
+       "is a device, not a file."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.says);
+    Window win({MakeLevel({"Z"})}, true, [&](const QString& dir) { c.put(dir + "/SPRNGZIB.BRD"); });
+    EXPECT_FALSE(win.created);
+    EXPECT_EQ(win.fatals, QStringList{"Fatal Error #005.\nCannot read the board file " +
+                                      win.dir.filePath("SPRNGZIB.BRD") + ": " + c.says});
+  }
 }
 
 TEST(WhileRunning, BoardFileDamagedOrGoneEndsTheGameAtTheNextLoad) {
@@ -38,13 +67,14 @@ TEST(WhileRunning, BoardFileDamagedOrGoneEndsTheGameAtTheNextLoad) {
        "Level 2 is damaged: ViewRow 9"},
       {"cut short", [](const QString& p) { Overwrite(p, QByteArray("\x06\x00", 2)); },
        "ends inside its table of levels"},
-      {"deleted", [](const QString& p) { QFile::remove(p); }, "Cannot open the board file"},
+      {"deleted", [](const QString& p) { QFile::remove(p); }, "SPRNGZIB.BRD: no such file or directory."},
       {"replaced by a folder",
        [](const QString& p) {
          QFile::remove(p);
          QDir().mkdir(p);
        },
-       "Cannot read the board file"},
+       "SPRNGZIB.BRD: is a directory."},
+      {"replaced by a pipe", [](const QString& p) { ReplaceByPipe(p); }, "SPRNGZIB.BRD: is a named pipe, not a file."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

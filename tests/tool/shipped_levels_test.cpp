@@ -22,9 +22,11 @@ struct ToolRun {
   int status = -1;
 };
 
-ToolRun Tool(const std::string& args) {
+// The tool's output and errors together; `redirect` may send the output elsewhere, `before` runs
+// in the same shell first.
+ToolRun Tool(const std::string& args, const std::string& redirect = "2>&1", const std::string& before = "") {
   // The time limit only keeps a tool that hangs from hanging the test run.
-  FILE* pipe = popen(("timeout 120 " + std::string(ZIBTOOL) + " " + args + " 2>&1").c_str(), "r");
+  FILE* pipe = popen((before + "timeout 120 " + std::string(ZIBTOOL) + " " + args + " " + redirect).c_str(), "r");
   ToolRun run;
   for (int ch; (ch = std::fgetc(pipe)) != EOF;) run.out += static_cast<char>(ch);
   const int raw = pclose(pipe);
@@ -174,6 +176,35 @@ TEST(Tool, BoardFilesThatCannotBeReadOrWrittenAreRefusedInWords) {
   EXPECT_EQ(Tool("build " + kLevelsDir + " -o " + (dir.path / "link.brd").string()).status, 0);
   EXPECT_TRUE(std::filesystem::is_symlink(dir.path / "link.brd"));
   EXPECT_EQ(ReadWholeFile((dir.path / "real.brd").string()), ReadWholeFile(kBoardFile));
+}
+
+// A full disk: standard output on /dev/full, and files over a file size limit of 0 (with the
+// signal that would end the tool ignored, as a full disk sends none).
+TEST(Tool, OutputThatCannotBeWrittenIsAFailureThatSaysWhy) {
+  TempDir dir;
+  const std::string board = kBoardFile;
+  for (const std::string& command :
+       {"check " + board, "solve " + board + " 1", "trace " + board + " 1 '>'", std::string("password 5")}) {
+    SCOPED_TRACE(command);
+    const ToolRun run = Tool(command, "2>&1 >/dev/full");
+    EXPECT_GE(run.status, 2) << run.out;
+    EXPECT_NE(run.out.find("zibtool: Unable to write to standard output: no space left on device"), std::string::npos)
+        << run.out;
+  }
+  const std::string full = "trap '' XFSZ; ulimit -f 0; ";
+  const auto texts = dir.path / "texts";
+  const ToolRun decompile = Tool("decompile " + board + " -o " + texts.string(), "2>&1", full);
+  EXPECT_EQ(decompile.status, 1) << decompile.out;
+  EXPECT_NE(decompile.out.find("Unable to write to " + (texts / "01-level.lvl").string() + ": file too large"),
+            std::string::npos)
+      << decompile.out;
+  EXPECT_TRUE(std::filesystem::is_empty(texts)) << "no empty or partial level texts, no scratch files";
+  const auto again = dir.path / "again.brd";
+  const ToolRun build = Tool("build " + kLevelsDir + " -o " + again.string(), "2>&1", full);
+  EXPECT_EQ(build.status, 2) << build.out;
+  EXPECT_NE(build.out.find("Unable to write to " + again.string() + ": file too large"), std::string::npos)
+      << build.out;
+  EXPECT_EQ(std::filesystem::directory_iterator(dir.path)->path(), texts) << "nothing but the folder of texts";
 }
 
 }  // namespace

@@ -32,6 +32,10 @@ TEST(IniText, FindsKeysRegardlessOfCaseAndOrder) {
       {"[GAME]\nA\n", "GAME", "A", std::nullopt},
       {"[GAMES]\nA=1\n", "GAME", "A", std::nullopt},
       {"", "GAME", "A", std::nullopt},
+      // Old Mac line ends: a carriage return alone ends a line.
+      {"[X]\rA=1\r[GAME]\rB=0\rA=2\r", "GAME", "A", "2"},
+      {"[GAME]\rA=1\r\rB=2", "GAME", "B", "2"},
+      {"[GAME]\nA=x\ry\n", "GAME", "A", "x"},
   };
   for (const Case& c : cases) EXPECT_EQ(IniText(c.text).Read(c.section, c.key), c.value) << c.text;
 }
@@ -57,6 +61,12 @@ TEST(IniText, AWriteChangesOnlyItsOwnBytes) {
       // A file that ends in half a line end: the other half completes it, not a new one.
       {"[X]\r\nk=v\r", "GAME", "A", "1", "[X]\r\nk=v\r\n\r\n[GAME]\r\nA=1\r\n"},
       {"[X]\r\nk=v\r", "X", "B", "2", "[X]\r\nk=v\r\nB=2"},
+      // Old Mac line ends are kept; in a file of other line ends, a last one is a whole line end.
+      {"[X]\rk=v\r", "X", "B", "2", "[X]\rk=v\rB=2\r"},
+      {"[X]\rk=v", "X", "B", "2", "[X]\rk=v\rB=2"},
+      {"[X]\rk=v\r", "GAME", "A", "1", "[X]\rk=v\r\r[GAME]\rA=1\r"},
+      {"[X]\rB=1\rk=v\r", "X", "B", "9", "[X]\rB=9\rk=v\r"},
+      {"[X]\nk=v\r", "X", "B", "2", "[X]\nk=v\rB=2\n"},
   };
   for (const Case& c : cases) {
     IniText ini(c.before);

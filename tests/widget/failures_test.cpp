@@ -10,6 +10,7 @@
 
 #include "progress/settings.h"
 #include "shell/help_viewer.h"
+#include "sound/wav.h"
 #include "window_fixture.h"
 
 namespace zib::test {
@@ -121,6 +122,27 @@ TEST(WhileRunning, MissingSoundIsReportedOnceAndPlayGoesOn) {
   ASSERT_EQ(win.errors.size(), 2) << win.errors.join(" | ").toStdString();
   EXPECT_TRUE(win.errors[0].startsWith("Cannot play ZDOOR.WAV")) << win.errors[0].toStdString();
   EXPECT_TRUE(win.errors[1].startsWith("Cannot play ZBELL.WAV")) << win.errors[1].toStdString();
+}
+
+// Qt's sample cache waits for ever on a WAV whose header promises more than the file holds, and
+// then the program could not end: such files are refused like missing ones, and the game ends.
+TEST(WhileRunning, CutOffSoundsAreReportedOnceAndTheGameStillEnds) {
+  auto win = std::make_unique<Window>(std::vector<StoredLevel>{MakeLevel({"Z.#"})}, true, [](const QString& dir) {
+    WriteCutOffTone((dir + "/ZDOOR.WAV").toStdString(), 8);     // cue 10: the first 8 bytes only
+    WriteCutOffTone((dir + "/ZBELL.WAV").toStdString(), 100);   // cue 5: the header and a little sound
+    WriteTone((dir + "/ZEXPL.WAV").toStdString(), 22050, 0.1);  // a good one, loaded beside them
+  });
+  ASSERT_TRUE(win->created);
+  win->Find<QAction>("mnuSoundEffects")->trigger();
+  win->Tap(Qt::Key_Left);
+  win->Tap(Qt::Key_Left);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return win->errors.size() >= 2; }, 5000)) << win->errors.join(" | ").toStdString();
+  EXPECT_EQ(
+      win->errors,
+      (QStringList{"Cannot play ZDOOR.WAV: it is cut off (its header promises 4454 bytes, the file holds 8).",
+                   "Cannot play ZBELL.WAV: it is cut off (its header promises 4454 bytes, the file holds 100)."}));
+  EXPECT_TRUE(win->w->close());
+  win.reset();  // hung here, in the sample cache, before such files were refused
 }
 
 TEST(WhileRunning, MissingSoundModuleMeansSilenceWithOneReportPerFile) {

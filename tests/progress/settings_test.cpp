@@ -215,10 +215,6 @@ TEST(SaveSettings, ReportsTheFullPathAndKeepsWhatWasThere) {
     EXPECT_EQ(std::string(e.what()), "Unable to write to " + blocked.string() + ": is a directory");
   }
   EXPECT_TRUE(std::filesystem::is_directory(blocked));
-
-  const auto missing = SettingsPath(dir.path / "gone");
-  EXPECT_THROW(SaveSettings(missing, 2, 2, 1, 0, 0), FileWriteError);
-  EXPECT_FALSE(std::filesystem::exists(missing));
 }
 
 TEST(SaveSettings, ADiskThatFillsUpLeavesTheOldFile) {

@@ -45,6 +45,27 @@ TEST(SettingsFile, ReadOnlyProgramFolderKeepsProgressInTheUsersFolder) {
   EXPECT_EQ(again.w->game().LevelNumber, 3);
 }
 
+TEST(SettingsFile, NowhereSafeToSaveIsSaidOnceAndThePlayGoesOn) {
+  QTemporaryDir config;
+  QDir(config.path()).mkdir("open");
+  QFile::setPermissions(config.filePath("open"), QFileDevice::Permissions(0x7777));  // rwx for all
+  Window win({MakeLevel({"Z."})}, true, {}, [&](MainWindow::Options& o) {
+    o.programDirWritable = false;
+    o.configDir = config.filePath("open/sprungzib");
+  });
+  ASSERT_TRUE(win.created);
+  win.w->show();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !win.errors.isEmpty(); }, 2000));
+  EXPECT_EQ(win.errors, QStringList{"Your progress cannot be saved: the folder " + config.filePath("open") +
+                                    " can be written by other users. The game goes on without saving."});
+  win.Tap(Qt::Key_Right);
+  EXPECT_EQ(win.Zib(), std::make_pair(1, 2));
+  EXPECT_TRUE(win.w->close());
+  EXPECT_EQ(win.errors.size(), 1);
+  EXPECT_TRUE(QDir(config.filePath("open")).isEmpty());
+  EXPECT_FALSE(QFile::exists(win.dir.filePath("SPRNGZIB.INI")));
+}
+
 // A folder in its place (as root, the one file that cannot be read), a pipe (which would wait for
 // a writer for ever) and a link to /dev/zero (which would be read until memory runs out).
 TEST(SettingsFile, UnreadableFileIsSaidAtStartAndNotWrittenOver) {

@@ -53,7 +53,7 @@ void WriteInput(std::string_view text) {
     Broken("cannot write the settings file");
 }
 
-std::string ReadBack() { return ReadFileBytes(settingsFile).value_or("<missing>"); }
+std::string ReadBack() { return ReadRegularFileIfPresent(settingsFile, MaxSettingsFileBytes).value_or("<missing>"); }
 
 void SettingsRoundTrip(std::string_view text) {
   WriteInput(text);

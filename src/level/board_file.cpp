@@ -4,10 +4,10 @@
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
 
 #include "level/destinations.h"
 #include "level/errors.h"
+#include "level/file_io.h"
 
 namespace zib {
 namespace {
@@ -21,12 +21,13 @@ std::string LevelName(int level) { return "Level " + std::to_string(level); }
 }  // namespace
 
 std::span<const std::uint8_t> FileBoard::Read() {
-  std::ifstream in(path_, std::ios::binary);
-  if (!in) throw BoardError("Cannot open the board file " + path_.string() + ".");
-  buffer_.resize(MaxBoardFileBytes);
-  in.read(reinterpret_cast<char*>(buffer_.data()), static_cast<std::streamsize>(buffer_.size()));
-  buffer_.resize(static_cast<std::size_t>(in.gcount()));
-  if (in.bad()) throw BoardError("Cannot read the board file " + path_.string() + ".");
+  std::string bytes;
+  try {
+    bytes = ReadRegularFile(path_, MaxBoardFileBytes);
+  } catch (const FileReadError& e) {
+    throw BoardError("Cannot read the board file " + path_.string() + ": " + e.reason() + ".");
+  }
+  buffer_.assign(bytes.begin(), bytes.end());
   return buffer_;
 }
 

@@ -1,11 +1,6 @@
 #include "progress/ini_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <system_error>
+#include <stdexcept>
 #include <vector>
 
 namespace zib {
@@ -34,7 +29,7 @@ enum class LineKind { Blank, Section, Comment, Entry, Other };
 
 // Offsets into the file's bytes, so that an edit can splice exactly the bytes it changes.
 struct Line {
-  std::size_t end = 0;   // end of the content, before "\r\n" or "\n"
+  std::size_t end = 0;   // end of the content, before "\r\n", "\n" or a lone "\r"
   std::size_t next = 0;  // start of the next line
   LineKind kind = LineKind::Blank;
   std::string_view name;  // of a section or an entry, trimmed
@@ -46,10 +41,13 @@ std::vector<Line> Parse(const std::string& bytes) {
   std::size_t pos = bytes.starts_with(Bom) ? Bom.size() : 0;
   while (pos < bytes.size()) {
     Line ln;
-    const std::size_t newline = bytes.find('\n', pos);
-    ln.end = newline == std::string::npos ? bytes.size() : newline;
-    ln.next = newline == std::string::npos ? bytes.size() : newline + 1;
-    if (ln.end > pos && bytes[ln.end - 1] == '\r') --ln.end;
+    // A carriage return alone ends a line too (old Mac files); read as part of one long line,
+    // such a file would lose the player's progress.
+    const std::size_t lineEnd = bytes.find_first_of("\r\n", pos);
+    ln.end = lineEnd == std::string::npos ? bytes.size() : lineEnd;
+    ln.next = ln.end;
+    if (ln.next < bytes.size() && bytes[ln.next++] == '\r' && ln.next < bytes.size() && bytes[ln.next] == '\n')
+      ++ln.next;
     const std::string_view content(bytes.data() + pos, ln.end - pos);
     const std::string_view text = Trim(content);
     if (text.empty()) {
@@ -97,34 +95,25 @@ const Line* FindEntry(const std::vector<Line>& lines, const SectionSpan& span, s
   return nullptr;
 }
 
-// New lines follow the file's own line ends.
+// New lines follow the file's own line ends: those of its first line, "\n" when it has none.
 std::string LineEndOf(const std::string& bytes) {
-  const std::size_t newline = bytes.find('\n');
-  return newline != std::string::npos && newline > 0 && bytes[newline - 1] == '\r' ? "\r\n" : "\n";
+  const std::size_t at = bytes.find_first_of("\r\n");
+  if (at == std::string::npos || bytes[at] == '\n') return "\n";
+  return at + 1 < bytes.size() && bytes[at + 1] == '\n' ? "\r\n" : "\r";
+}
+
+// What the file's last line needs before another line can follow it: nothing when it ends in a
+// line end, a whole line end when it has none. In a file of CRLF line ends, a carriage return at
+// the very end is half of one: another whole line end after it would start an empty line.
+std::string CloseLastLine(const std::string& bytes, const std::string& eol) {
+  if (bytes.empty() || bytes.back() == '\n') return "";
+  if (bytes.back() == '\r') return eol == "\r\n" ? "\n" : "";
+  return eol;
 }
 
 bool HasLineBreak(std::string_view s) { return s.find_first_of("\r\n") != std::string_view::npos; }
 
-bool WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return true;
-}
-
-std::string FullPath(const std::filesystem::path& file) {
-  std::error_code ec;
-  const std::filesystem::path full = std::filesystem::absolute(file, ec);
-  return ec ? file.string() : full.lexically_normal().string();
-}
-
 }  // namespace
-
-SettingsWriteError::SettingsWriteError(const std::filesystem::path& file)
-    : std::runtime_error("Unable to write to " + FullPath(file)) {}
 
 std::optional<std::string> IniText::Read(std::string_view section, std::string_view key) const {
   const std::vector<Line> lines = Parse(bytes_);
@@ -144,9 +133,6 @@ void IniText::Write(std::string_view section, std::string_view key, std::string_
   const std::vector<Line> lines = Parse(bytes_);
   const std::string eol = LineEndOf(bytes_);
   const std::string entryText = std::string(key) + "=" + std::string(value);
-  // Ends a last line that has no line end. A carriage return already there is half of one:
-  // another whole line end after it would make it part of that line's value.
-  const auto closeLastLine = [&] { return bytes_.back() == '\r' ? std::string("\n") : eol; };
 
   if (const std::optional<SectionSpan> span = FindSection(lines, section)) {
     if (const Line* entry = FindEntry(lines, *span, key)) {
@@ -159,8 +145,8 @@ void IniText::Write(std::string_view section, std::string_view key, std::string_
     for (std::size_t i = span->first; i < span->last; ++i)
       if (lines[i].kind == LineKind::Entry || lines[i].kind == LineKind::Other) after = i;
     const std::size_t at = lines[after].next;
-    if (at == bytes_.size() && bytes_.back() != '\n')
-      bytes_ += closeLastLine() + entryText;  // a file without a final line end stays without one
+    if (const std::string close = CloseLastLine(bytes_, eol); at == bytes_.size() && !close.empty())
+      bytes_ += close + entryText;  // a file without a final line end stays without one
     else
       bytes_.insert(at, entryText + eol);
     return;
@@ -168,7 +154,7 @@ void IniText::Write(std::string_view section, std::string_view key, std::string_
 
   std::string added;
   if (!lines.empty()) {
-    if (bytes_.back() != '\n') added += closeLastLine();
+    added += CloseLastLine(bytes_, eol);
     if (lines.back().kind != LineKind::Blank) added += eol;
   }
   added += "[" + std::string(section) + "]" + eol + entryText + eol;
@@ -203,70 +189,6 @@ std::optional<std::uint32_t> ParseProfileInt(std::string_view text) {
     value = value * 10 + static_cast<std::uint32_t>(ch - '0');
   }
   return negative ? 0u - value : value;
-}
-
-std::optional<std::string> ReadFileBytes(const std::filesystem::path& file) {
-  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
-    throw std::system_error(errno, std::generic_category(), file.string());
-  }
-  std::string bytes;
-  char buffer[4096];
-  for (;;) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      const int error = errno;
-      ::close(fd);
-      throw std::system_error(error, std::generic_category(), file.string());
-    }
-    if (n == 0) break;
-    bytes.append(buffer, static_cast<std::size_t>(n));
-  }
-  ::close(fd);
-  return bytes;
-}
-
-void WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes) {
-  // A settings file linked from elsewhere keeps its link; the file it points at is replaced.
-  std::filesystem::path target = file;
-  std::error_code ec;
-  if (std::filesystem::is_symlink(file, ec)) {
-    std::filesystem::path real = std::filesystem::canonical(file, ec);
-    if (!ec) target = std::move(real);
-  }
-  std::filesystem::path dir = target.parent_path();
-  if (dir.empty()) dir = ".";
-
-  // The new file keeps the old one's permissions; a first file gets the usual 0666 less umask.
-  struct stat old {};
-  const bool hadOld = ::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
-
-  std::filesystem::path temp;
-  int fd = -1;
-  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-    temp = dir / ("." + target.filename().string() + "." + std::to_string(::getpid()) + "." + std::to_string(attempt) +
-                  ".tmp");
-    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && errno != EEXIST) break;
-  }
-  if (fd < 0) throw SettingsWriteError(file);
-
-  bool ok = (!hadOld || ::fchmod(fd, old.st_mode & 07777) == 0) && WriteAll(fd, bytes) && ::fsync(fd) == 0;
-  ok = ::close(fd) == 0 && ok;
-  ok = ok && ::rename(temp.c_str(), target.c_str()) == 0;
-  if (!ok) {
-    ::unlink(temp.c_str());
-    throw SettingsWriteError(file);
-  }
-  // Makes the rename itself durable. The data is safe under one name or the other by now,
-  // so a directory that cannot be synced is not worth an error box.
-  const int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dirFd >= 0) {
-    ::fsync(dirFd);
-    ::close(dirFd);
-  }
 }
 
 }  // namespace zib

@@ -1,21 +1,14 @@
-// A settings file in the INI format, read and written key by key as the old profile
-// functions did: only the value of the key written changes, every other byte stays.
+// The text of a settings file in the INI format, read and edited key by key as the old profile
+// functions did: only the value of the key written changes, every other byte stays. Reading and
+// writing the file itself is level/file_io.h's.
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
 namespace zib {
-
-// A save that did not reach the disk; the old file is still there, unchanged.
-class SettingsWriteError : public std::runtime_error {
- public:
-  explicit SettingsWriteError(const std::filesystem::path& file);
-};
 
 // The text of one INI file. Sections and keys are found regardless of case and order;
 // the first of several equal sections or keys is the one read and written. Lines before
@@ -42,15 +35,5 @@ class IniText {
 // after "0x" or "0X"; nullopt for any other text. The result is the exact value modulo 2^32,
 // so the callers' 8- and 16-bit wrapping holds for numbers of any length.
 std::optional<std::uint32_t> ParseProfileInt(std::string_view text);
-
-// The whole file; nullopt when nothing is there. Throws std::system_error when it exists
-// but cannot be read.
-std::optional<std::string> ReadFileBytes(const std::filesystem::path& file);
-
-// Writes the bytes to a new file in the same directory, flushes it to the disk and renames
-// it over `file`, so that a crash leaves the old file or the new one, never a part of one.
-// A symbolic link is followed, not replaced. On failure throws SettingsWriteError naming
-// `file`, and leaves the old file as it was.
-void WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes);
 
 }  // namespace zib

@@ -1,6 +1,9 @@
 #include "progress/settings.h"
 
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -33,6 +36,37 @@ std::optional<std::int16_t> ReadPosition(const IniText& ini, const char* key) {
   return static_cast<std::int16_t>(static_cast<std::uint16_t>(*value));
 }
 
+bool Trusted(uid_t owner) { return owner == ::geteuid() || owner == 0; }
+
+// A folder its group can write is still the player's alone when that group is the player's own
+// (a user private group: the player's primary group, named after the player, with no members).
+bool OwnGroup(gid_t gid) {
+  if (gid != ::getegid()) return false;
+  const passwd* pw = ::getpwuid(::geteuid());
+  const std::string user = pw ? pw->pw_name : "";
+  const group* gr = ::getgrgid(gid);
+  return gr && user == gr->gr_name && (!gr->gr_mem || !gr->gr_mem[0]);
+}
+
+// Why the settings file must not be read or written through this path (a link planted by
+// another user could point at any file of the player's), or nullopt.
+std::optional<std::string> WhyNotOurFile(const std::filesystem::path& file) {
+  struct stat st {};
+  if (::lstat(file.c_str(), &st) == 0 && S_ISLNK(st.st_mode) && !Trusted(st.st_uid))
+    return "is a link that belongs to another user";
+  return std::nullopt;
+}
+
+// Makes the missing folders of the path for the player alone (mode 0700).
+void MakePrivateFolders(const std::filesystem::path& dir) {
+  std::error_code ec;
+  std::filesystem::path made;
+  for (const auto& part : std::filesystem::absolute(dir, ec).lexically_normal()) {
+    made /= part;
+    if (!part.empty() && part != made.root_path()) ::mkdir(made.c_str(), 0700);  // one that is there stays
+  }
+}
+
 }  // namespace
 
 std::filesystem::path ProgramDirectory() {
@@ -47,15 +81,19 @@ std::filesystem::path SettingsPath(const std::filesystem::path& directory) { ret
 
 Settings LoadSettings(const std::filesystem::path& file, std::uint8_t levelCount) {
   Settings s;
-  std::error_code ec;
-  if (!std::filesystem::exists(file, ec)) return s;
-
+  if (std::optional<std::string> why = WhyNotOurFile(file)) {
+    s.unreadable = std::move(*why);
+    s.Sounds = 0;  // as for any file that is there but cannot be read
+    return s;
+  }
   // A file that is there but cannot be read gives every default, as an empty one does.
   IniText ini;
   try {
-    ini = IniText(ReadFileBytes(file).value_or(""));
-  } catch (const std::system_error& e) {
-    s.unreadable = e.code().message();
+    std::optional<std::string> bytes = ReadRegularFileIfPresent(file, MaxSettingsFileBytes);
+    if (!bytes) return s;
+    ini = IniText(std::move(*bytes));
+  } catch (const FileReadError& e) {
+    s.unreadable = e.reason();
   }
   s.HighestLevel = CheckedLevel(ini, "HighLev", "HighPwd", levelCount);
   s.LevelNumber = CheckedLevel(ini, "CurLev", "CurPwd", levelCount);
@@ -70,12 +108,17 @@ Settings LoadSettings(const std::filesystem::path& file, std::uint8_t levelCount
 
 void SaveSettings(const std::filesystem::path& file, std::uint8_t highestLevel, std::uint8_t levelNumber,
                   std::uint8_t sounds, int left, int top, int zoom) {
+  if (std::optional<std::string> why = WhyNotOurFile(file)) throw FileWriteError(file, std::move(*why));
+  // A first save to the player's own folder makes it, for the player alone.
+  const std::filesystem::path dir = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+  MakePrivateFolders(dir);
+  if (std::optional<std::string> why = WhyNotPrivate(dir)) throw FileWriteError(file, std::move(*why));
   // Without the old text its other sections would be lost, so an unreadable file is not overwritten.
   IniText ini;
   try {
-    ini = IniText(ReadFileBytes(file).value_or(""));
-  } catch (const std::system_error&) {
-    throw SettingsWriteError(file);
+    ini = IniText(ReadRegularFileIfPresent(file, MaxSettingsFileBytes).value_or(""));
+  } catch (const FileReadError& e) {
+    throw FileWriteError(file, e.reason());
   }
   ini.Write("GAME", "HighLev", std::to_string(highestLevel));
   ini.Write("GAME", "HighPwd", LevelPassword(highestLevel));
@@ -92,20 +135,61 @@ void SaveSettings(const std::filesystem::path& file, std::uint8_t highestLevel, 
 
 namespace zib {
 
+std::optional<std::string> WhyNotPrivate(const std::filesystem::path& dir) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  fs::path folder = fs::absolute(dir, ec).lexically_normal();
+  if (!folder.has_filename()) folder = folder.parent_path();
+  struct stat st {};
+  // What is not there yet is made for the player alone; what is there must be the player's.
+  const fs::path settingsFolder = folder;
+  while (::stat(folder.c_str(), &st) != 0 && folder.has_relative_path()) folder = folder.parent_path();
+  // A link on the way is as safe as its owner: another user's could be turned elsewhere.
+  fs::path prefix;
+  for (const auto& part : folder) {
+    prefix /= part;
+    if (::lstat(prefix.c_str(), &st) == 0 && S_ISLNK(st.st_mode) && !Trusted(st.st_uid))
+      return "the link " + prefix.string() + " belongs to another user";
+  }
+  const fs::path real = fs::canonical(folder, ec);
+  if (ec) return "the folder " + folder.string() + " cannot be looked at (" + ec.message() + ")";
+  // Every folder on the way must be the player's or root's, and written by nobody else; a
+  // folder such as /tmp, whose sticky bit keeps others from touching what is not theirs, may be
+  // on the way, but is not itself the settings' folder.
+  for (fs::path p = real;; p = p.parent_path()) {
+    if (::stat(p.c_str(), &st) != 0) return "the folder " + p.string() + " cannot be looked at";
+    if (!Trusted(st.st_uid)) return "the folder " + p.string() + " belongs to another user";
+    const bool othersWrite = (st.st_mode & S_IWOTH) || ((st.st_mode & S_IWGRP) && !OwnGroup(st.st_gid));
+    if (othersWrite && ((p == real && folder == settingsFolder) || !(st.st_mode & S_ISVTX)))
+      return "the folder " + p.string() + " can be written by other users";
+    if (p == p.root_path()) break;
+  }
+  return std::nullopt;
+}
+
 SettingsLocation ChooseSettingsLocation(const std::filesystem::path& programDir, const std::filesystem::path& configDir,
                                         bool programDirWritable) {
   const auto beside = SettingsPath(programDir);
-  if (programDirWritable) return {beside, beside};
+  if (programDirWritable && !WhyNotPrivate(programDir)) return {beside, beside, {}};
+  if (configDir.empty()) return {beside, {}, "there is no home folder to keep it in"};
+  if (std::optional<std::string> why = WhyNotPrivate(configDir)) return {beside, {}, std::move(*why)};
   const auto own = SettingsPath(configDir);
   std::error_code ec;
-  return {std::filesystem::exists(own, ec) ? own : beside, own};
+  return {std::filesystem::exists(own, ec) ? own : beside, own, {}};
 }
 
 std::filesystem::path UserConfigDirectory() {
   if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg == '/')
     return std::filesystem::path(xdg) / "sprungzib";
-  const char* home = std::getenv("HOME");
-  return std::filesystem::path(home && *home ? home : "/tmp") / ".config" / "sprungzib";
+  // Without HOME, the password database knows the player's home; never a folder such as /tmp,
+  // where another user could have made the folder first and put a link in it.
+  std::string home;
+  if (const char* env = std::getenv("HOME"); env && *env == '/')
+    home = env;
+  else if (const passwd* pw = ::getpwuid(::geteuid()); pw && pw->pw_dir && pw->pw_dir[0] == '/')
+    home = pw->pw_dir;
+  if (home.empty()) return {};
+  return std::filesystem::path(home) / ".config" / "sprungzib";
 }
 
 bool DirectoryWritable(const std::filesystem::path& dir) {

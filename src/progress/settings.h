@@ -1,16 +1,19 @@
 // The player's progress between runs: SPRNGZIB.INI in the program's own directory.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 
-#include "progress/ini_file.h"  // SettingsWriteError
+#include "level/file_io.h"  // FileWriteError
 
 namespace zib {
 
 inline constexpr const char* SettingsFileName = "SPRNGZIB.INI";
+// The game's own file is some 150 bytes; room to spare for whatever else a player keeps in it.
+inline constexpr std::size_t MaxSettingsFileBytes = 64 * 1024;
 
 // What a start-up takes from the settings file. Without a file: levels 1, Beeps, and the
 // window where it is (centred).
@@ -33,17 +36,20 @@ std::filesystem::path ProgramDirectory();
 // ProgramDirectory()/SPRNGZIB.INI; tests pass a directory of their own.
 std::filesystem::path SettingsPath(const std::filesystem::path& directory = ProgramDirectory());
 
-// Reads the file once; creates nothing. A stored level counts only with its exact password,
-// and a level the board file does not hold (0, or above levelCount) falls back to 1, so the
+// Reads the file once; creates nothing. Another user's link in its place is not followed. A stored level counts only
+// with its exact password, and a level the board file does not hold (0, or above levelCount) falls back to 1, so the
 // game always starts on a level it can load. The highest and the current level are judged
 // each on its own; a current level above the highest is fine when its password fits.
 Settings LoadSettings(const std::filesystem::path& file, std::uint8_t levelCount);
 
 // Writes the seven values (GAME: HighLev, HighPwd, CurLev, CurPwd, Sounds; BOARD: Left, Top)
 // and, when zoom is not 0, the window's factor (VIEW: Zoom) into the file, keeping every other
-// byte of it, and replaces the file in one step.
-// A sounds number outside 1 to 3 is saved as 0. Throws SettingsWriteError ("Unable to write
-// to <full path>") and leaves the old file intact when the save fails.
+// byte of it, and replaces the file in one step. Makes the file's folder for the player alone
+// when it is missing; refuses a folder others can write and a settings file that is another
+// user's link.
+// A sounds number outside 1 to 3 is saved as 0. Throws FileWriteError ("Unable to write to
+// <full path>: <why>") and leaves the old file intact when the save fails; a file that is there
+// but cannot be read is not written over, since its other sections would be lost.
 void SaveSettings(const std::filesystem::path& file, std::uint8_t highestLevel, std::uint8_t levelNumber,
                   std::uint8_t sounds, int left, int top, int zoom = 0);
 
@@ -52,18 +58,27 @@ void SaveSettings(const std::filesystem::path& file, std::uint8_t highestLevel, 
 namespace zib {
 
 // Where the settings are read from and written to. The program's own directory is the home
-// of the settings file; where that directory cannot be written (a system-wide install), the
-// file lives in the player's configuration directory instead, and a file left in the program's
-// directory still seeds the first start.
+// of the settings file; where that directory cannot be written (a system-wide install), or
+// others can write it too, the file lives in the player's configuration directory instead, and a
+// file left in the program's directory still seeds the first start. A folder that another user
+// can write or owns is never used: then there is nowhere to save, and whyNoSave says why.
 struct SettingsLocation {
   std::filesystem::path load;
-  std::filesystem::path save;
+  std::filesystem::path save;  // empty: nowhere safe
+  std::string whyNoSave;       // "the folder F can be written by other users", ...
 };
 SettingsLocation ChooseSettingsLocation(const std::filesystem::path& programDir, const std::filesystem::path& configDir,
                                         bool programDirWritable);
 
-// $XDG_CONFIG_HOME/sprungzib, or ~/.config/sprungzib.
+// $XDG_CONFIG_HOME/sprungzib, or ~/.config/sprungzib with the home folder from HOME or else the
+// password database; empty when neither names one.
 std::filesystem::path UserConfigDirectory();
+
+// Why another user could put a file of their choosing into the folder, or nullopt: every folder
+// on its way (and every link) must belong to the player or root, and be written by nobody else
+// (a sticky folder such as /tmp may be on the way). Folders not made yet are judged by the
+// nearest one that is there, since the save makes them for the player alone.
+std::optional<std::string> WhyNotPrivate(const std::filesystem::path& dir);
 
 // Whether a file can be created in the directory (tried, not guessed from permission bits).
 bool DirectoryWritable(const std::filesystem::path& dir);

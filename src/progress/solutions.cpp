@@ -3,7 +3,7 @@
 #include <charconv>
 #include <system_error>
 
-#include "progress/ini_file.h"
+#include "level/file_io.h"
 
 namespace zib {
 
@@ -48,10 +48,10 @@ std::string PlayerSolutions::Load() {
   writable_ = true;
   std::optional<std::string> bytes;
   try {
-    bytes = ReadFileBytes(file_);
-  } catch (const std::system_error& e) {
+    bytes = ReadRegularFileIfPresent(file_, MaxSolutionsFileBytes);
+  } catch (const FileReadError& e) {
     writable_ = false;
-    return "Cannot read your solutions file " + file_.string() + " (" + e.what() +
+    return "Cannot read your solutions file " + file_.string() + " (" + e.reason() +
            "). It is left as it is, and solutions are not kept this time.";
   }
   if (!bytes) return {};

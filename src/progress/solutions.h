@@ -12,6 +12,8 @@ namespace zib {
 
 // The player's file, beside the settings file.
 inline constexpr const char* SolutionsFileName = "SPRNGZIB.SOL";
+// Far more than 255 levels' solutions of any length a player reaches.
+inline constexpr std::size_t MaxSolutionsFileBytes = 4 << 20;
 
 using SolutionList = std::map<int, std::string>;  // level -> keys
 
@@ -30,7 +32,7 @@ class PlayerSolutions {
   // the player, once, or an empty text.
   std::string Load();
   // Keeps the solution when the level has none yet or a longer one, and writes the whole file
-  // at once, atomically. Throws SettingsWriteError when the file could not be written; false
+  // at once, atomically. Throws FileWriteError when the file could not be written; false
   // when the solution was not kept (not shorter, or the file is left alone).
   bool Offer(int level, std::string_view keys);
 

@@ -1,36 +1,81 @@
 #include "shell/help_viewer.h"
 
+#include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
-#include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <string>
 
+#include "level/file_io.h"
 #include "shell/sprite_pixmaps.h"
 
 namespace zib {
 
-HelpViewer::HelpViewer(QString path) : path_(std::move(path)), browser_(new QTextBrowser(this)) {
+HelpBrowser::HelpBrowser(QString path, QWidget* parent)
+    : QTextBrowser(parent), folder_(QDir::cleanPath(QFileInfo(path).absolutePath())) {}
+
+QVariant HelpBrowser::loadResource(int type, const QUrl& name) {
+  // The text itself is set whole; what it may still ask for is pictures beside it. Anything
+  // else (another page, a file elsewhere) is not shown, and a picture is read as files are:
+  // never from a pipe, never beyond a size. What is refused is an empty resource, not none:
+  // for none, the document would read the file itself.
+  const QVariant refused = QByteArray();
+  if (type != QTextDocument::ImageResource) return refused;
+  const QUrl url = QUrl::fromLocalFile(folder_ + QLatin1Char('/')).resolved(name);
+  if (!url.isLocalFile()) return refused;
+  const QString file = QDir::cleanPath(url.toLocalFile());
+  if (!file.startsWith(folder_ + QLatin1Char('/'))) return refused;
+  try {
+    const std::string bytes = ReadRegularFile(file.toStdString(), MaxHelpPictureBytes);
+    return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
+  } catch (const FileReadError&) {
+    return refused;  // a picture that cannot be shown is left out, as a browser does
+  }
+}
+
+HelpViewer::HelpViewer(QString path) : path_(std::move(path)), browser_(new HelpBrowser(path_, this)) {
   setObjectName(QStringLiteral("HelpViewer"));
   setWindowTitle(QStringLiteral("SprungZib Help"));
   setWindowIcon(ProgramIcon(32));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(browser_);
-  browser_->setOpenExternalLinks(false);
+  // Links are followed here, not by the browser: it would open any readable file, and F1 would
+  // then keep showing that file.
+  browser_->setOpenLinks(false);
+  connect(browser_, &QTextBrowser::anchorClicked, this, &HelpViewer::Follow);
   resize(560, 520);
 }
 
-void HelpViewer::Open(int context) {
-  if (!loaded_) {
-    if (const QFileInfo file(path_); file.isFile() && file.isReadable()) {
-      browser_->setSource(QUrl::fromLocalFile(path_), QTextDocument::HtmlResource);
-      loaded_ = true;
-    } else {
-      browser_->setHtml(QStringLiteral("<h2>No help available</h2><p>The help file <b>%1</b> cannot be found or read. "
-                                       "It belongs in the folder of the program.</p>")
-                            .arg(path_.toHtmlEscaped()));
-    }
+void HelpViewer::Load() {
+  try {
+    const std::string bytes = ReadRegularFile(path_.toStdString(), MaxHelpFileBytes);
+    browser_->setHtml(QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    loaded_ = true;
+  } catch (const FileReadError& e) {
+    const QString why = e.missing() ? QStringLiteral("cannot be found")
+                                    : QStringLiteral("cannot be read: %1").arg(QString::fromStdString(e.reason()));
+    browser_->setHtml(
+        QStringLiteral("<h2>No help available</h2><p>The help file <b>%1</b> %2. It belongs in the folder of the "
+                       "program.</p>")
+            .arg(path_.toHtmlEscaped(), why.toHtmlEscaped()));
   }
+}
+
+void HelpViewer::Follow(const QUrl& link) {
+  if (link.scheme() == QLatin1String("http") || link.scheme() == QLatin1String("https")) {
+    QDesktopServices::openUrl(link);
+    return;
+  }
+  // A topic of the help file itself: "#105", or the file's own name with a topic.
+  const QUrl self = QUrl::fromLocalFile(path_);
+  if (link.hasFragment() && self.resolved(link).adjusted(QUrl::RemoveFragment) == self)
+    browser_->scrollToAnchor(link.fragment());
+}
+
+void HelpViewer::Open(int context) {
+  if (!loaded_) Load();
   if (loaded_) browser_->scrollToAnchor(QString::number(context));
   show();
   raise();

@@ -1,8 +1,10 @@
 // SprungZib: start-up, the event loop and the end.
 #include <QApplication>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
+#include <thread>
 
 #include "shell/main_window.h"
 #include "shell/startup_probe.h"
@@ -36,6 +38,19 @@ void StartupMessages(QtMsgType type, const QMessageLogContext& context, const QS
   std::_Exit(1);
 }
 
+// The player has asked to end and the settings are saved; should a library then wait for ever
+// while the window is taken down (Qt's sample cache once did, on a damaged sound file), the
+// program still ends.
+void EndWithin(std::chrono::seconds limit, int status) {
+  std::thread([limit, status] {
+    std::this_thread::sleep_for(limit);
+    std::fprintf(stderr, "SprungZib: the program did not end within %lld s of being asked to; ending it now.\n",
+                 static_cast<long long>(limit.count()));
+    std::fflush(stderr);
+    std::_Exit(status);
+  }).detach();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -56,5 +71,7 @@ int main(int argc, char** argv) {
   if (!window.Start()) return 1;
   zib::StartupProbe::Install(&window);
   window.show();
-  return QApplication::exec();
+  const int status = QApplication::exec();
+  EndWithin(std::chrono::seconds(10), status);
+  return status;
 }

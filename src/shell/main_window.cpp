@@ -16,6 +16,7 @@
 #include <cstdlib>
 
 #include "level/errors.h"
+#include "level/file_io.h"
 #include "progress/goto_level.h"
 #include "progress/ini_file.h"
 #include "progress/settings.h"
@@ -151,6 +152,11 @@ void MainWindow::LoadSettings() {
   const SettingsLocation where = ChooseSettingsLocation(programDir, configDir, writable);
   settingsLoad_ = where.load;
   settingsSave_ = where.save;
+  if (!where.whyNoSave.empty()) {
+    const QString text = QStringLiteral("Your progress cannot be saved: %1. The game goes on without saving.")
+                             .arg(QString::fromStdString(where.whyNoSave));
+    QTimer::singleShot(0, this, [this, text] { Command([this, text] { options_.error(text); }); });
+  }
   const Settings s = zib::LoadSettings(settingsLoad_, game_.LevelCount);
   game_.HighestLevel = s.HighestLevel;
   game_.LevelNumber = s.LevelNumber;
@@ -179,8 +185,7 @@ void MainWindow::ReportLater(const QString& text) {
 
 bool MainWindow::SaveSettings() {
   try {
-    std::error_code ec;
-    std::filesystem::create_directories(settingsSave_.parent_path(), ec);  // a first save to the user's folder
+    if (settingsSave_.empty()) return true;  // nowhere safe: said at start
     zib::SaveSettings(settingsSave_, game_.HighestLevel, game_.LevelNumber, static_cast<std::uint8_t>(cues_.Option()),
                       x(), y(), zoom_);
     return true;
@@ -569,7 +574,7 @@ void MainWindow::RecordsCommand() {
   SolutionList known;
   const QString list = QFileInfo(options_.boardPath).absolutePath() + QStringLiteral("/solutions.txt");
   try {
-    if (const std::optional<std::string> text = ReadFileBytes(list.toStdString()))
+    if (const std::optional<std::string> text = ReadRegularFileIfPresent(list.toStdString(), MaxSolutionsFileBytes))
       known = ParseSolutions(*text).value_or(SolutionList{});
   } catch (const std::exception&) {  // unreadable: the column stays empty
   }

@@ -8,9 +8,11 @@
 #include <QMediaDevices>
 #include <QSoundEffect>
 #include <QUrl>
+#include <optional>
 #include <utility>
 
 #include "sound/system_beep.h"
+#include "sound/wav_check.h"
 
 namespace zib {
 
@@ -35,8 +37,9 @@ QtSoundPlayer::~QtSoundPlayer() = default;
 QString QtSoundPlayer::Locate(const QString& fileName) const {
   for (const QString& dir : {QDir::currentPath(), fallbackDir_}) {
     if (dir.isEmpty()) continue;
+    // Anything but a folder: a pipe or a device in a sound's place is then refused by name.
     QFileInfo file(QDir(dir).filePath(fileName));
-    if (file.isFile()) return file.absoluteFilePath();
+    if (file.exists() && !file.isDir()) return file.absoluteFilePath();
   }
   return {};
 }
@@ -91,6 +94,14 @@ QSoundEffect* QtSoundPlayer::Load(const QString& fileName, const QString& path, 
   if (auto it = loaded_.find(path); it != loaded_.end()) {
     it->second.asked = it->second.asked || asked;
     return it->second.effect;
+  }
+  // Qt's sample cache waits for ever on a file whose header promises more than the file holds,
+  // and destroying any sound effect then waits with it: the program could not end.
+  if (const std::optional<std::string> fault = WavFileFault(path.toStdString())) {
+    const QString reason = QString::fromStdString(*fault) + QLatin1Char('.');
+    broken_[path] = reason;
+    if (asked) ReportFile(fileName, reason);
+    return nullptr;
   }
   EnsureDevices();
   auto* effect = new QSoundEffect(this);

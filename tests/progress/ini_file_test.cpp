@@ -1,17 +1,12 @@
 // The INI text: finding keys as the profile functions did, editing one value while every
-// other byte stays, reading integers, and replacing the file without ever losing it.
+// other byte stays, and reading integers.
 #include "progress/ini_file.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "temp_dir.h"
 
 namespace zib {
 namespace {
@@ -37,6 +32,10 @@ TEST(IniText, FindsKeysRegardlessOfCaseAndOrder) {
       {"[GAME]\nA\n", "GAME", "A", std::nullopt},
       {"[GAMES]\nA=1\n", "GAME", "A", std::nullopt},
       {"", "GAME", "A", std::nullopt},
+      // Old Mac line ends: a carriage return alone ends a line.
+      {"[X]\rA=1\r[GAME]\rB=0\rA=2\r", "GAME", "A", "2"},
+      {"[GAME]\rA=1\r\rB=2", "GAME", "B", "2"},
+      {"[GAME]\nA=x\ry\n", "GAME", "A", "x"},
   };
   for (const Case& c : cases) EXPECT_EQ(IniText(c.text).Read(c.section, c.key), c.value) << c.text;
 }
@@ -62,6 +61,12 @@ TEST(IniText, AWriteChangesOnlyItsOwnBytes) {
       // A file that ends in half a line end: the other half completes it, not a new one.
       {"[X]\r\nk=v\r", "GAME", "A", "1", "[X]\r\nk=v\r\n\r\n[GAME]\r\nA=1\r\n"},
       {"[X]\r\nk=v\r", "X", "B", "2", "[X]\r\nk=v\r\nB=2"},
+      // Old Mac line ends are kept; in a file of other line ends, a last one is a whole line end.
+      {"[X]\rk=v\r", "X", "B", "2", "[X]\rk=v\rB=2\r"},
+      {"[X]\rk=v", "X", "B", "2", "[X]\rk=v\rB=2"},
+      {"[X]\rk=v\r", "GAME", "A", "1", "[X]\rk=v\r\r[GAME]\rA=1\r"},
+      {"[X]\rB=1\rk=v\r", "X", "B", "9", "[X]\rB=9\rk=v\r"},
+      {"[X]\nk=v\r", "X", "B", "2", "[X]\nk=v\rB=2\n"},
   };
   for (const Case& c : cases) {
     IniText ini(c.before);
@@ -107,91 +112,6 @@ TEST(ParseProfileInt, DecimalOrHexOrNothing) {
       {"$10", std::nullopt},
   };
   for (const auto& [text, value] : cases) EXPECT_EQ(ParseProfileInt(text), value) << '"' << text << '"';
-}
-
-std::vector<std::string> Entries(const std::filesystem::path& dir) {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(dir)) names.push_back(entry.path().filename());
-  return names;
-}
-
-TEST(WriteFileAtomically, ReplacesTheFileAndLeavesNothingElse) {
-  test::TempDir dir;
-  const auto file = dir.path / "SPRNGZIB.INI";
-  test::WriteText(file, "old");
-  std::filesystem::permissions(file, std::filesystem::perms(0640));
-  WriteFileAtomically(file, "new text");
-  EXPECT_EQ(test::ReadText(file), "new text");
-  EXPECT_EQ(std::filesystem::status(file).permissions(), std::filesystem::perms(0640));
-  EXPECT_EQ(Entries(dir.path), std::vector<std::string>{"SPRNGZIB.INI"});
-}
-
-TEST(WriteFileAtomically, ALinkedFileIsReplacedBehindItsLink) {
-  test::TempDir dir;
-  const auto real = dir.path / "real.ini";
-  const auto link = dir.path / "SPRNGZIB.INI";
-  test::WriteText(real, "old");
-  std::filesystem::create_symlink(real, link);
-  WriteFileAtomically(link, "new");
-  EXPECT_TRUE(std::filesystem::is_symlink(link));
-  EXPECT_EQ(test::ReadText(real), "new");
-}
-
-TEST(WriteFileAtomically, AFailedRenameLeavesWhatWasThere) {
-  test::TempDir dir;
-  const auto target = dir.path / "SPRNGZIB.INI";
-  std::filesystem::create_directory(target);
-  test::WriteText(target / "inside", "kept");
-  try {
-    WriteFileAtomically(target, "new");
-    FAIL() << "no error";
-  } catch (const SettingsWriteError& e) {
-    EXPECT_EQ(std::string(e.what()), "Unable to write to " + target.string());
-  }
-  EXPECT_EQ(test::ReadText(target / "inside"), "kept");
-  EXPECT_EQ(Entries(dir.path), std::vector<std::string>{"SPRNGZIB.INI"});
-}
-
-// A full disk, made real for this process with a file size limit (root writes anywhere,
-// so a read-only directory would not fail).
-TEST(WriteFileAtomically, AFailedWriteLeavesTheOldFile) {
-  test::TempDir dir;
-  const auto file = dir.path / "SPRNGZIB.INI";
-  const std::string old = "[GAME]\nHighLev=3\n";
-  test::WriteText(file, old);
-
-  rlimit saved{};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-  const auto oldHandler = signal(SIGXFSZ, SIG_IGN);
-  rlimit small = saved;
-  small.rlim_cur = 8;
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  std::string message;
-  try {
-    WriteFileAtomically(file, std::string(100, 'x'));
-  } catch (const SettingsWriteError& e) {
-    message = e.what();
-  }
-  setrlimit(RLIMIT_FSIZE, &saved);
-  signal(SIGXFSZ, oldHandler);
-
-  EXPECT_EQ(message, "Unable to write to " + file.string());
-  EXPECT_EQ(test::ReadText(file), old);
-  EXPECT_EQ(Entries(dir.path), std::vector<std::string>{"SPRNGZIB.INI"});
-}
-
-TEST(WriteFileAtomically, AMissingDirectoryIsAnErrorWithTheFullPath) {
-  test::TempDir dir;
-  const auto cwd = std::filesystem::current_path();
-  std::filesystem::current_path(dir.path);
-  std::string message;
-  try {
-    WriteFileAtomically("gone/SPRNGZIB.INI", "new");
-  } catch (const SettingsWriteError& e) {
-    message = e.what();
-  }
-  std::filesystem::current_path(cwd);
-  EXPECT_EQ(message, "Unable to write to " + (dir.path / "gone" / "SPRNGZIB.INI").string());
 }
 
 }  // namespace

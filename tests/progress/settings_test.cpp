@@ -82,6 +82,9 @@ TEST(LoadSettings, WhatEachFileStartsTheGameWith) {
       {"16-bit signed wrapping", "[BOARD]\nLeft=40000\nTop=70000\n", {1, 1, 0, 40000 - 65536, 70000 - 65536}},
       {"negative and hex positions", "[BOARD]\nLeft=-20\nTop=0xFFFF\n", {1, 1, 0, -20, -1}},
       {"position only in its own section", "[GAME]\nLeft=5\nTop=6\n", {1, 1, 0, {}, {}}},
+      {"old Mac line ends",
+       "[GAME]\rHighLev=7\rHighPwd={7}\rCurLev=5\rCurPwd={5}\rSounds=2\r[BOARD]\rLeft=10\rTop=20\r",
+       {7, 5, 2, 10, 20}},
       {"CRLF and a byte order mark",
        "\xEF\xBB\xBF[GAME]\r\nCurLev=4\r\nCurPwd={4}\r\nSounds=3\r\n[BOARD]\r\nLeft=1\r\nTop=2",
        {1, 4, 3, 1, 2}},
@@ -162,6 +165,20 @@ TEST(SaveSettings, KeepsEveryOtherByteOfTheFile) {
   EXPECT_EQ(test::ReadText(file), after);
 }
 
+TEST(SaveSettings, KeepsTheFilesOwnLineEnds) {
+  test::TempDir dir;
+  const auto file = SettingsPath(dir.path);
+  for (const std::string eol : {"\r", "\r\n", "\n"}) {
+    test::WriteText(file, "; mine" + eol + "[GAME]" + eol + "CurLev=1" + eol);
+    SaveSettings(file, 7, 5, 3, 120, 80);
+    std::string text = test::ReadText(file);
+    EXPECT_EQ(LoadSettings(file, LevelCount).LevelNumber, 5);
+    for (std::size_t at; (at = text.find(eol)) != std::string::npos;) text.replace(at, eol.size(), "|");
+    EXPECT_EQ(text, WithPasswords(
+                        "; mine|[GAME]|CurLev=5|HighLev=7|HighPwd={7}|CurPwd={5}|Sounds=3||[BOARD]|Left=120|Top=80|"));
+  }
+}
+
 TEST(SaveSettings, WhatIsSavedIsWhatTheNextStartReads) {
   struct Case {
     int highest, current, soundSaved, soundRead, left, top;
@@ -194,14 +211,10 @@ TEST(SaveSettings, ReportsTheFullPathAndKeepsWhatWasThere) {
   try {
     SaveSettings(blocked, 2, 2, 1, 0, 0);
     FAIL() << "no error";
-  } catch (const SettingsWriteError& e) {
-    EXPECT_EQ(std::string(e.what()), "Unable to write to " + blocked.string());
+  } catch (const FileWriteError& e) {
+    EXPECT_EQ(std::string(e.what()), "Unable to write to " + blocked.string() + ": is a directory");
   }
   EXPECT_TRUE(std::filesystem::is_directory(blocked));
-
-  const auto missing = SettingsPath(dir.path / "gone");
-  EXPECT_THROW(SaveSettings(missing, 2, 2, 1, 0, 0), SettingsWriteError);
-  EXPECT_FALSE(std::filesystem::exists(missing));
 }
 
 TEST(SaveSettings, ADiskThatFillsUpLeavesTheOldFile) {
@@ -216,16 +229,16 @@ TEST(SaveSettings, ADiskThatFillsUpLeavesTheOldFile) {
   rlimit small = saved;
   small.rlim_cur = 16;
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  bool failed = false;
+  std::string failed;
   try {
     SaveSettings(file, 9, 9, 3, 20, 20);
-  } catch (const SettingsWriteError&) {
-    failed = true;
+  } catch (const FileWriteError& e) {
+    failed = e.what();
   }
   setrlimit(RLIMIT_FSIZE, &saved);
   signal(SIGXFSZ, oldHandler);
 
-  EXPECT_TRUE(failed);
+  EXPECT_EQ(failed, "Unable to write to " + file.string() + ": file too large");
   EXPECT_EQ(test::ReadText(file), old);
   EXPECT_EQ(LoadSettings(file, LevelCount).HighestLevel, 3);
 }

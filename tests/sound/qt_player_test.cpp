@@ -4,6 +4,7 @@
 #include "sound/qt_player.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QAction>
 #include <QAudioDevice>
@@ -67,8 +68,10 @@ class QtPlayer : public ::testing::Test {
 TEST_F(QtPlayer, FailuresAreReportedOncePerFileAndLaterCuesGoOn) {
   ASSERT_TRUE(QMediaDevices::audioOutputs().isEmpty())
       << "this test expects no audio server (PULSE_SERVER set to nowhere)";
-  WriteTone(InCwd("ZBELL.WAV"), 22050, 0.1);  // cue 5
-  WriteJunk(InCwd("ZEXPL.WAV"));              // cue 4
+  WriteTone(InCwd("ZBELL.WAV"), 22050, 0.1);                 // cue 5
+  WriteJunk(InCwd("ZEXPL.WAV"));                             // cue 4
+  WriteCutOffTone(InCwd("ZFLING.WAV"), 100);                 // cue 8: Qt would wait on it for ever
+  ASSERT_EQ(::mkfifo(InCwd("ZEXIT.WAV").c_str(), 0600), 0);  // cue 9: and on this one's writer
   // Cue 1 and 3 (ZFALLIN.WAV) and cue 10 (ZDOOR.WAV) have no file.
 
   cues.SetOption(SoundOption::SoundEffects);  // loads the set in the background
@@ -94,6 +97,9 @@ TEST_F(QtPlayer, FailuresAreReportedOncePerFileAndLaterCuesGoOn) {
   Cue(6);
   Cue(10);
   Cue(4);
+  Cue(8);
+  Cue(9);
+  Cue(8);
   Settle();
 
   EXPECT_EQ(Reports("ZFALLIN.WAV"), 1);
@@ -101,12 +107,17 @@ TEST_F(QtPlayer, FailuresAreReportedOncePerFileAndLaterCuesGoOn) {
   EXPECT_EQ(Reports("ZEXPL.WAV"), 1);
   EXPECT_EQ(Reports("ZSTDR.WAV"), 1);
   EXPECT_EQ(Reports("ZDOOR.WAV"), 1);
-  ASSERT_EQ(failures.size(), 5u);
+  EXPECT_EQ(Reports("ZFLING.WAV"), 1);
+  EXPECT_EQ(Reports("ZEXIT.WAV"), 1);
+  ASSERT_EQ(failures.size(), 7u);
   for (const Failure& f : failures) {
     const std::string text = f.reason.toStdString();
     const char* expected = f.file == "ZBELL.WAV"                            ? "no audio output device"
-                           : f.file == "ZEXPL.WAV" || f.file == "ZSTDR.WAV" ? "decoded"
-                                                                            : "not in";
+                           : f.file == "ZEXPL.WAV" || f.file == "ZSTDR.WAV" ? "it is not a RIFF WAVE file."
+                           : f.file == "ZFLING.WAV"
+                               ? "it is cut off (its header promises 4454 bytes, the file holds 100)."
+                           : f.file == "ZEXIT.WAV" ? "ZEXIT.WAV is a named pipe, not a file."
+                                                   : "not in";
     EXPECT_NE(text.find(expected), std::string::npos) << f.file.toStdString() << ": " << text;
   }
 
@@ -116,7 +127,7 @@ TEST_F(QtPlayer, FailuresAreReportedOncePerFileAndLaterCuesGoOn) {
   cues.Click(SoundOption::Beeps);
   cues.PlayCue(7);
   Settle(50);
-  EXPECT_EQ(failures.size(), 5u);
+  EXPECT_EQ(failures.size(), 7u);
 }
 
 TEST_F(QtPlayer, LooksInTheWorkingDirectoryThenBesideTheProgram) {

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <numbers>
 #include <string>
@@ -36,6 +37,12 @@ inline void WriteTone(const std::string& path, int rate, double seconds, double 
     double v = amplitude * 32767 * std::sin(2 * std::numbers::pi * hz * i / rate);
     u16(static_cast<std::uint16_t>(static_cast<std::int16_t>(std::lround(v))));
   }
+}
+
+// A good tone's file cut off after `keep` bytes: its header promises more than the file holds.
+inline void WriteCutOffTone(const std::string& path, std::size_t keep) {
+  WriteTone(path, 22050, 0.1);
+  std::filesystem::resize_file(path, keep);
 }
 
 // A file with a sound's name that holds no sound.

@@ -3,6 +3,7 @@
 #include "level_text.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -228,6 +229,12 @@ TEST(CompileLevelDir, NumbersByFileNameAndPlacesFaultsOnTheirSquare) {
   EXPECT_EQ(bad.errors[0], c + ":4:8: moving wall 205 would leave the used area");
   EXPECT_EQ(bad.errors[1], c + ":17:12: teleporter 145 leads to (30, 30), outside the used area");
   EXPECT_EQ(bad.errors[2], (dir.path / "d.lvl").string() + ":22: the hero's square (20, 2) lies outside the view");
+
+  // A pipe named like a level is refused by its name, neither waited on nor left out without a word.
+  ASSERT_EQ(::mkfifo((dir.path / "e.lvl").c_str(), 0600), 0);
+  const CompiledLevels piped = CompileLevelDir(dir.path);
+  ASSERT_EQ(piped.errors.size(), 4u);
+  EXPECT_EQ(piped.errors[3], (dir.path / "e.lvl").string() + ": is a named pipe, not a file");
 }
 
 std::vector<std::uint8_t> FileOf(const std::vector<StoredLevel>& levels) {

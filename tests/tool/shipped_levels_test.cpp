@@ -11,6 +11,7 @@
 
 #include "../engine/fixture.h"
 #include "board_read.h"
+#include "level/board_file.h"
 #include "level_text.h"
 #include "rules/key_alphabet.h"
 
@@ -22,8 +23,11 @@ struct ToolRun {
   int status = -1;
 };
 
-ToolRun Tool(const std::string& args) {
-  FILE* pipe = popen((std::string(ZIBTOOL) + " " + args + " 2>&1").c_str(), "r");
+// The tool's output and errors together; `redirect` may send the output elsewhere, `before` runs
+// in the same shell first.
+ToolRun Tool(const std::string& args, const std::string& redirect = "2>&1", const std::string& before = "") {
+  // The time limit only keeps a tool that hangs from hanging the test run.
+  FILE* pipe = popen((before + "timeout 120 " + std::string(ZIBTOOL) + " " + args + " " + redirect).c_str(), "r");
   ToolRun run;
   for (int ch; (ch = std::fgetc(pipe)) != EOF;) run.out += static_cast<char>(ch);
   const int raw = pclose(pipe);
@@ -122,27 +126,39 @@ TEST(Check, NamesEachFaultWithItsSquare) {
 TEST(Tool, BoardFilesThatCannotBeReadOrWrittenAreRefusedInWords) {
   TempDir dir;
   std::filesystem::create_directories(dir.path / "folder.brd");
-  for (const char* name : {"missing.brd", "folder.brd"}) {
-    const std::string file = (dir.path / name).string();
+  ASSERT_EQ(::mkfifo((dir.path / "pipe.brd").c_str(), 0600), 0);
+  std::filesystem::create_symlink("/dev/zero", dir.path / "zero.brd");
+  std::ofstream(dir.path / "big.brd", std::ios::binary) << std::string(MaxBoardFileBytes + 1, '\x01');
+  const struct {
+    const char* name;
+    const char* why;
+  } unreadable[] = {
+      {"missing.brd", "no such file or directory"}, {"folder.brd", "is a directory"},
+      {"pipe.brd", "is a named pipe, not a file"},  // would wait for a writer for ever
+      {"zero.brd", "is a device, not a file"},      // would be read until memory runs out
+      {"big.brd", "is larger than 33730 bytes"},
+  };
+  for (const auto& c : unreadable) {
+    const std::string file = (dir.path / c.name).string();
     for (const std::string& command : {"check " + file, "solve " + file + " 1", "trace " + file + " 1 '>'",
                                        "decompile " + file + " -o " + (dir.path / "out").string()}) {
       SCOPED_TRACE(command);
       const ToolRun run = Tool(command);
       EXPECT_EQ(run.status, 2) << run.out;
-      EXPECT_NE(run.out.find(name), std::string::npos) << run.out;
+      EXPECT_NE(run.out.find(file + ": " + c.why), std::string::npos) << run.out;
     }
   }
-  // Nor is a board file written in place of a folder or a pipe; nothing is left behind.
-  ASSERT_EQ(::mkfifo((dir.path / "pipe.brd").c_str(), 0600), 0);
-  for (const char* name : {"folder.brd", "pipe.brd"}) {
-    const ToolRun build = Tool("build " + kLevelsDir + " -o " + (dir.path / name).string());
+  // Nor is a board file written in place of a folder or a pipe; nothing is left beside them.
+  for (const auto& [name, why] : {std::pair{"folder.brd", "is a directory"}, {"pipe.brd", "is a named pipe"}}) {
+    const std::string file = (dir.path / name).string();
+    const ToolRun build = Tool("build " + kLevelsDir + " -o " + file);
     EXPECT_EQ(build.status, 2) << build.out;
-    EXPECT_NE(build.out.find("cannot write"), std::string::npos) << build.out;
+    EXPECT_NE(build.out.find("Unable to write to " + file + ": " + why), std::string::npos) << build.out;
   }
   EXPECT_TRUE(std::filesystem::is_fifo(dir.path / "pipe.brd"));
   std::set<std::string> left;
   for (const auto& e : std::filesystem::directory_iterator(dir.path)) left.insert(e.path().filename().string());
-  EXPECT_EQ(left, (std::set<std::string>{"folder.brd", "pipe.brd"}));  // nothing written beside them
+  EXPECT_EQ(left, (std::set<std::string>{"big.brd", "folder.brd", "pipe.brd", "zero.brd"}));
   // Written through a link, the link stays and the file it names gets the board.
   std::filesystem::copy_file(kBoardFile, dir.path / "real.brd");
   std::filesystem::create_symlink(dir.path / "real.brd", dir.path / "link.brd");
@@ -150,6 +166,35 @@ TEST(Tool, BoardFilesThatCannotBeReadOrWrittenAreRefusedInWords) {
   EXPECT_EQ(Tool("build " + kLevelsDir + " -o " + (dir.path / "link.brd").string()).status, 0);
   EXPECT_TRUE(std::filesystem::is_symlink(dir.path / "link.brd"));
   EXPECT_EQ(ReadWholeFile((dir.path / "real.brd").string()), ReadWholeFile(kBoardFile));
+}
+
+// A full disk: standard output on /dev/full, and files over a file size limit of 0 (with the
+// signal that would end the tool ignored, as a full disk sends none).
+TEST(Tool, OutputThatCannotBeWrittenIsAFailureThatSaysWhy) {
+  TempDir dir;
+  const std::string board = kBoardFile;
+  for (const std::string& command :
+       {"check " + board, "solve " + board + " 1", "trace " + board + " 1 '>'", std::string("password 5")}) {
+    SCOPED_TRACE(command);
+    const ToolRun run = Tool(command, "2>&1 >/dev/full");
+    EXPECT_GE(run.status, 2) << run.out;
+    EXPECT_NE(run.out.find("zibtool: Unable to write to standard output: no space left on device"), std::string::npos)
+        << run.out;
+  }
+  const std::string full = "trap '' XFSZ; ulimit -f 0; ";
+  const auto texts = dir.path / "texts";
+  const ToolRun decompile = Tool("decompile " + board + " -o " + texts.string(), "2>&1", full);
+  EXPECT_EQ(decompile.status, 1) << decompile.out;
+  EXPECT_NE(decompile.out.find("Unable to write to " + (texts / "01-level.lvl").string() + ": file too large"),
+            std::string::npos)
+      << decompile.out;
+  EXPECT_TRUE(std::filesystem::is_empty(texts)) << "no empty or partial level texts, no scratch files";
+  const auto again = dir.path / "again.brd";
+  const ToolRun build = Tool("build " + kLevelsDir + " -o " + again.string(), "2>&1", full);
+  EXPECT_EQ(build.status, 2) << build.out;
+  EXPECT_NE(build.out.find("Unable to write to " + again.string() + ": file too large"), std::string::npos)
+      << build.out;
+  EXPECT_EQ(std::filesystem::directory_iterator(dir.path)->path(), texts) << "nothing but the folder of texts";
 }
 
 }  // namespace

@@ -1,12 +1,14 @@
 // The settings file as the window reads and writes it: the user's folder when the program's
 // folder is read-only, and a save that fails.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "progress/password.h"
 #include "window_fixture.h"
@@ -43,20 +45,58 @@ TEST(SettingsFile, ReadOnlyProgramFolderKeepsProgressInTheUsersFolder) {
   EXPECT_EQ(again.w->game().LevelNumber, 3);
 }
 
-TEST(SettingsFile, UnreadableFileIsSaidAtStartAndNotWrittenOver) {
-  // A folder in its place: as root, the one file that cannot be read.
-  Window win({MakeLevel({"Z"})}, true, [](const QString& dir) { QDir(dir).mkdir("SPRNGZIB.INI"); });
+TEST(SettingsFile, NowhereSafeToSaveIsSaidOnceAndThePlayGoesOn) {
+  QTemporaryDir config;
+  QDir(config.path()).mkdir("open");
+  QFile::setPermissions(config.filePath("open"), QFileDevice::Permissions(0x7777));  // rwx for all
+  Window win({MakeLevel({"Z."})}, true, {}, [&](MainWindow::Options& o) {
+    o.programDirWritable = false;
+    o.configDir = config.filePath("open/sprungzib");
+  });
   ASSERT_TRUE(win.created);
   win.w->show();
   EXPECT_TRUE(QTest::qWaitFor([&] { return !win.errors.isEmpty(); }, 2000));
-  EXPECT_EQ(win.errors, QStringList{"Cannot read the settings file " + win.dir.filePath("SPRNGZIB.INI") +
-                                    " (Is a directory). The game starts at level 1."});
-  EXPECT_EQ(win.w->game().LevelNumber, 1);
-  win.errors.clear();
-  EXPECT_TRUE(win.w->close());  // the failed save is said, and the game still closes
-  EXPECT_EQ(win.errors, QStringList{"Unable to write to " + win.dir.filePath("SPRNGZIB.INI")});
-  EXPECT_FALSE(win.w->isVisible());
-  EXPECT_TRUE(QFileInfo(win.dir.filePath("SPRNGZIB.INI")).isDir());
+  EXPECT_EQ(win.errors, QStringList{"Your progress cannot be saved: the folder " + config.filePath("open") +
+                                    " can be written by other users. The game goes on without saving."});
+  win.Tap(Qt::Key_Right);
+  EXPECT_EQ(win.Zib(), std::make_pair(1, 2));
+  EXPECT_TRUE(win.w->close());
+  EXPECT_EQ(win.errors.size(), 1);
+  EXPECT_TRUE(QDir(config.filePath("open")).isEmpty());
+  EXPECT_FALSE(QFile::exists(win.dir.filePath("SPRNGZIB.INI")));
+}
+
+// A folder in its place (as root, the one file that cannot be read), a pipe (which would wait for
+// a writer for ever) and a link to /dev/zero (which would be read until memory runs out).
+TEST(SettingsFile, UnreadableFileIsSaidAtStartAndNotWrittenOver) {
+  const struct {
+    std::function<void(const QString& path)> put;
+    QString why;
+    std::function<bool(const QString& path)> stillThere;
+  } cases[] = {
+      {[](const QString& p) { QDir().mkdir(p); }, "is a directory",
+       [](const QString& p) { return QFileInfo(p).isDir(); }},
+      {[](const QString& p) { ASSERT_EQ(::mkfifo(QFile::encodeName(p).constData(), 0600), 0); },
+       "is a named pipe, not a file", [](const QString& p) { return std::filesystem::is_fifo(p.toStdString()); }},
+      {[](const QString& p) { QFile::link("/dev/zero", p); }, "is a device, not a file",
+       [](const QString& p) { return QFileInfo(p).symLinkTarget() == "/dev/zero"; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why.toStdString());
+    Window win({MakeLevel({"Z"})}, true, [&](const QString& dir) { c.put(dir + "/SPRNGZIB.INI"); });
+    ASSERT_TRUE(win.created);
+    const QString file = win.dir.filePath("SPRNGZIB.INI");
+    win.w->show();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !win.errors.isEmpty(); }, 2000));
+    EXPECT_EQ(win.errors,
+              QStringList{"Cannot read the settings file " + file + " (" + c.why + "). The game starts at level 1."});
+    EXPECT_EQ(win.w->game().LevelNumber, 1);
+    win.errors.clear();
+    EXPECT_TRUE(win.w->close());  // the failed save is said, and the game still closes
+    EXPECT_EQ(win.errors, QStringList{"Unable to write to " + file + ": " + c.why});
+    EXPECT_FALSE(win.w->isVisible());
+    EXPECT_TRUE(c.stillThere(file));
+  }
 }
 
 TEST(SettingsFile, DamagedFileStillStartsTheGame) {

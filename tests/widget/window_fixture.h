@@ -9,6 +9,9 @@
 #include "engine/fixture.h"
 #include "shell/main_window.h"
 
+// Texts in failure messages as text, not as arrays of UTF-16 code units.
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+
 namespace zib::test {
 
 // A window on a board file of these levels, in a folder of its own.
@@ -41,7 +44,9 @@ struct Window {
     return w->findChild<T*>(QString::fromLatin1(name));
   }
   QWidget* FocusButton() const { return Find<QPushButton>("FocusButton"); }
-  void Press(int qtKey, Qt::KeyboardModifiers mods = Qt::NoModifier) { QTest::keyPress(FocusButton(), Qt::Key(qtKey), mods); }
+  void Press(int qtKey, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QTest::keyPress(FocusButton(), Qt::Key(qtKey), mods);
+  }
   void Release(int qtKey, Qt::KeyboardModifiers mods = Qt::NoModifier) {
     QTest::keyRelease(FocusButton(), Qt::Key(qtKey), mods);
     // An arrow's release is acted on once no auto-repeat press follows it.

@@ -2,25 +2,22 @@
 
 #include <algorithm>
 #include <cstring>
-#include <optional>
 #include <string>
-#include <system_error>
 
 #include "level/board_file.h"
 #include "level/errors.h"
-#include "progress/ini_file.h"
+#include "level/file_io.h"
 
 namespace zib {
 
 std::vector<std::uint8_t> ReadWholeFile(const std::string& path) {
-  std::optional<std::string> bytes;
+  std::string bytes;
   try {
-    bytes = ReadFileBytes(path);
-  } catch (const std::system_error& e) {
-    throw BoardError("cannot read " + path + ": " + e.code().message());
+    bytes = ReadRegularFile(path, MaxBoardFileBytes);
+  } catch (const FileReadError& e) {
+    throw BoardError(e.what());
   }
-  if (!bytes) throw BoardError("cannot open " + path);
-  return {bytes->begin(), bytes->end()};
+  return {bytes.begin(), bytes.end()};
 }
 
 FileContents ReadFileContents(std::span<const std::uint8_t> bytes) {

@@ -26,7 +26,7 @@ struct FileContents {
 // Throws BoardError when the file holds no table of levels at all.
 FileContents ReadFileContents(std::span<const std::uint8_t> bytes);
 
-// The whole file, or BoardError.
+// The whole file, a regular one no larger than a board file can be, or BoardError.
 std::vector<std::uint8_t> ReadWholeFile(const std::string& path);
 
 }  // namespace zib

@@ -11,7 +11,7 @@
 
 #include "level/board_file.h"
 #include "level/destinations.h"
-#include "progress/ini_file.h"
+#include "level/file_io.h"
 
 namespace zib {
 namespace {
@@ -480,8 +480,10 @@ std::string WriteLevelText(const StoredLevel& level, const std::string& title) {
 
 std::vector<std::filesystem::path> LevelFiles(const std::filesystem::path& dir) {
   std::vector<std::filesystem::path> files;
+  // Pipes and devices named like levels are listed too, so that the reading refuses them by name
+  // instead of a level going missing without a word.
   for (const auto& e : std::filesystem::directory_iterator(dir))
-    if (e.is_regular_file() && e.path().extension() == ".lvl") files.push_back(e.path());
+    if (!e.is_directory() && e.path().extension() == ".lvl") files.push_back(e.path());
   std::sort(files.begin(), files.end(),
             [](const auto& a, const auto& b) { return a.filename().string() < b.filename().string(); });
   return files;
@@ -503,14 +505,9 @@ CompiledLevels CompileLevelDir(const std::filesystem::path& dir) {
     const std::string name = path.string();
     std::string text;
     try {
-      std::optional<std::string> bytes = ReadFileBytes(path);
-      if (!bytes) {
-        out.errors.push_back(name + ": cannot open the file");
-        continue;
-      }
-      text = std::move(*bytes);
-    } catch (const std::system_error& e) {
-      out.errors.push_back(name + ": cannot read the file: " + e.code().message());
+      text = ReadRegularFile(path, MaxLevelTextBytes);
+    } catch (const FileReadError& e) {
+      out.errors.push_back(name + ": " + e.reason());
       continue;
     }
     try {

@@ -13,6 +13,9 @@
 
 namespace zib {
 
+// A level text is some 1,500 bytes; this leaves room for long comments and nothing unreasonable.
+inline constexpr std::size_t MaxLevelTextBytes = 256 * 1024;
+
 // A refusal of the text, already worded "file:line[:col]: what".
 class LevelTextError : public std::runtime_error {
  public:
@@ -42,7 +45,7 @@ ParsedLevel ParseLevelText(std::string_view text, const std::string& fileName);
 // board size outside 15 to 30, the hero off the board).
 std::string WriteLevelText(const StoredLevel& level, const std::string& title);
 
-// The level files of a folder (*.lvl), in play order: sorted by file name.
+// The level files of a folder (*.lvl, anything but a folder), in play order: sorted by file name.
 std::vector<std::filesystem::path> LevelFiles(const std::filesystem::path& dir);
 
 // Parses every level file of the folder and numbers the levels 1, 2, ...; refuses text errors

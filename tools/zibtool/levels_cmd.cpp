@@ -1,6 +1,5 @@
 // zibtool build, decompile and check: between the level texts and the board file.
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <map>
 #include <sstream>
@@ -8,8 +7,8 @@
 #include "board_read.h"
 #include "level/board_file.h"
 #include "level/errors.h"
+#include "level/file_io.h"
 #include "level_text.h"
-#include "progress/ini_file.h"
 #include "zibtool.h"
 
 namespace zib {
@@ -30,14 +29,14 @@ bool OneInOneOut(const std::vector<std::string>& args, std::string& in, std::str
   return true;
 }
 
-bool WriteBytes(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
-  std::error_code ec;
-  // Never a file in place of a device, a pipe or a folder (a link is followed to its file).
-  if (std::filesystem::exists(path, ec) && !std::filesystem::is_regular_file(path, ec)) return false;
-  try {  // written beside the target and renamed, so a game never reads half a file
-    WriteFileAtomically(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+// Written beside the target and renamed, so that a game never reads half a file and a full disk
+// leaves the old file; says why it failed.
+bool WriteOutput(const std::filesystem::path& path, std::string_view bytes) {
+  try {
+    WriteFileAtomically(path, bytes);
     return true;
-  } catch (const SettingsWriteError&) {
+  } catch (const FileWriteError& e) {
+    std::cerr << "zibtool: " << e.what() << "\n";
     return false;
   }
 }
@@ -89,10 +88,7 @@ int RunBuild(const std::vector<std::string>& args) {
     std::cerr << dir << ": " << e.what() << "\n";
     return 2;
   }
-  if (!WriteBytes(file, bytes)) {
-    std::cerr << "zibtool: cannot write " << file << "\n";
-    return 2;
-  }
+  if (!WriteOutput(file, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()))) return 2;
   return 0;
 }
 
@@ -103,7 +99,7 @@ int RunDecompile(const std::vector<std::string>& args) {
   try {
     contents = ReadFileContents(ReadWholeFile(file));
   } catch (const BoardError& e) {
-    std::cerr << "zibtool: " << file << ": " << e.what() << "\n";
+    std::cerr << "zibtool: " << e.what() << "\n";
     return 2;
   }
   std::error_code ec;
@@ -124,15 +120,15 @@ int RunDecompile(const std::vector<std::string>& args) {
     }
     for (const LevelFault& f : FindFaults(fl.level.record))
       std::cerr << file << ": level " << fl.position << ": warning: " << f.what << "\n";
+    std::string text;
     try {
-      const std::string text = WriteLevelText(fl.level, "Level " + std::to_string(fl.position));
-      std::ofstream out(path, std::ios::binary | std::ios::trunc);
-      out << text;
-      if (!out) throw std::runtime_error("cannot write " + path.string());
+      text = WriteLevelText(fl.level, "Level " + std::to_string(fl.position));
     } catch (const std::runtime_error& e) {
       std::cerr << file << ": level " << fl.position << ": " << e.what() << "\n";
       status = 1;
+      continue;
     }
+    if (!WriteOutput(path, text)) status = 1;
   }
   return status;
 }
@@ -143,7 +139,7 @@ int RunCheck(const std::vector<std::string>& args) {
   try {
     contents = ReadFileContents(ReadWholeFile(args[0]));
   } catch (const BoardError& e) {
-    std::cout << args[0] << ": " << e.what() << "\n";
+    std::cout << "zibtool: " << e.what() << "\n";
     return 2;
   }
   int bad = 0;

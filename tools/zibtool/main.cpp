@@ -1,8 +1,12 @@
 // zibtool: the level tools, on the same engine as the game.
+#include <algorithm>
+#include <cerrno>
 #include <charconv>
+#include <cstdio>
 #include <iostream>
 #include <map>
 
+#include "level/file_io.h"
 #include "zibtool.h"
 
 namespace zib {
@@ -37,5 +41,16 @@ int main(int argc, char** argv) {
                  "  password LEVEL                             the password of a level (0 to 255)\n";
     return 2;
   }
-  return commands.at(argv[1])(std::vector<std::string>(argv + 2, argv + argc));
+  const int status = commands.at(argv[1])(std::vector<std::string>(argv + 2, argv + argc));
+  // Output that never reached its file (a full disk) is a failure, said in words: a script must
+  // not take a missing result for a good one. A write that failed earlier (a command may flush
+  // on its own) left its error number behind: output is the last thing a command does.
+  std::cout.flush();
+  if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+    const int error = errno;
+    std::cerr << "zibtool: Unable to write to standard output: "
+              << (error != 0 ? zib::ErrorText(error) : std::string("the write failed")) << "\n";
+    return std::max(status, 2);
+  }
+  return status;
 }

@@ -177,7 +177,8 @@ class Packer {
 
 }  // namespace
 
-SolveResult Solve(std::span<const std::uint8_t> boardFile, int level, std::size_t maxStates) {
+SolveResult Solve(std::span<const std::uint8_t> boardFile, int level, std::size_t maxStates,
+                  const SolveWatcher& watch) {
   MemoryBoard board(std::vector<std::uint8_t>(boardFile.begin(), boardFile.end()));
   Game start(board);
   start.recordEvents = false;
@@ -216,7 +217,19 @@ SolveResult Solve(std::span<const std::uint8_t> boardFile, int level, std::size_
     for (; id != 0; id = parent[id]) keys += via[id];
     return std::string(keys.rbegin(), keys.rend());
   };
+  // States are found in breadth-first order, so each depth is one run of state numbers.
+  std::uint32_t nextDepthStart = 1;
   for (std::uint32_t id = 0; id < seen.Count(); ++id) {
+    if (id == nextDepthStart) {
+      ++result.depth;
+      nextDepthStart = static_cast<std::uint32_t>(seen.Count());
+    }
+    if (watch && id % 4096 == 0 && !watch({seen.Count(), id, result.depth})) {
+      result.status = SolveResult::Status::Stopped;
+      result.states = seen.Count();
+      result.expanded = id;
+      return result;
+    }
     packer.Unpack(seen.Data(id), seen.Size(id), base);
     for (const char m : moves) {
       work = base;

@@ -49,30 +49,36 @@ void CountLevels(GameState& g, std::span<const std::uint8_t> file) {
 
 std::vector<LevelFault> FindFaults(const LevelRecord& rec) {
   std::vector<LevelFault> faults;
-  auto fault = [&](int r, int c, std::string what) { faults.push_back({r, c, std::move(what)}); };
+  auto fault = [&](LevelField field, int r, int c, std::string what) {
+    faults.push_back({r, c, std::move(what), field});
+  };
   const int rows = rec.RowCount;
   const int cols = rec.ColCount;
-  if (rows < ViewSide || rows > BoardSide) fault(0, 0, "RowCount " + std::to_string(rows) + " is outside 15 to 30");
-  if (cols < ViewSide || cols > BoardSide) fault(0, 0, "ColCount " + std::to_string(cols) + " is outside 15 to 30");
+  if (rows < ViewSide || rows > BoardSide)
+    fault(LevelField::Size, 0, 0, "RowCount " + std::to_string(rows) + " is outside 15 to 30");
+  if (cols < ViewSide || cols > BoardSide)
+    fault(LevelField::Size, 0, 0, "ColCount " + std::to_string(cols) + " is outside 15 to 30");
   if (!faults.empty()) return faults;
 
   if (rec.ViewRow < 1 || rec.ViewRow > rows - 14)
-    fault(0, 0, "ViewRow " + std::to_string(rec.ViewRow) + " is outside 1 to " + std::to_string(rows - 14));
+    fault(LevelField::View, 0, 0,
+          "ViewRow " + std::to_string(rec.ViewRow) + " is outside 1 to " + std::to_string(rows - 14));
   if (rec.ViewCol < 1 || rec.ViewCol > cols - 14)
-    fault(0, 0, "ViewCol " + std::to_string(rec.ViewCol) + " is outside 1 to " + std::to_string(cols - 14));
+    fault(LevelField::View, 0, 0,
+          "ViewCol " + std::to_string(rec.ViewCol) + " is outside 1 to " + std::to_string(cols - 14));
   const int zr = rec.ZibRow;
   const int zc = rec.ZibCol;
   auto hero = [&] { return "the hero's square (" + std::to_string(zr) + ", " + std::to_string(zc) + ")"; };
   if (zr < 1 || zr > rows || zc < 1 || zc > cols)
-    fault(0, 0, hero() + " lies outside the used area");
+    fault(LevelField::Hero, zr, zc, hero() + " lies outside the used area");
   else if (zr < rec.ViewRow || zr > rec.ViewRow + 14 || zc < rec.ViewCol || zc > rec.ViewCol + 14)
-    fault(0, 0, hero() + " lies outside the view");
-  auto flag = [&](const char* name, int v) {
-    if (v > 1) fault(0, 0, std::string(name) + " is " + std::to_string(v) + ", not 0 or 1");
+    fault(LevelField::Hero, zr, zc, hero() + " lies outside the view");
+  auto flag = [&](LevelField field, const char* name, int v) {
+    if (v > 1) fault(field, 0, 0, std::string(name) + " is " + std::to_string(v) + ", not 0 or 1");
   };
-  flag("CarryingBomb", rec.CarryingBomb);
-  flag("CarryingSwitch", rec.CarryingSwitch);
-  flag("SwitchMode", rec.SwitchMode);
+  flag(LevelField::Carried, "CarryingBomb", rec.CarryingBomb);
+  flag(LevelField::Carried, "CarryingSwitch", rec.CarryingSwitch);
+  flag(LevelField::SwitchMode, "SwitchMode", rec.SwitchMode);
 
   auto inside = [&](int r, int c) { return r >= 1 && r <= rows && c >= 1 && c <= cols; };
   for (int r = 1; r <= rows; ++r) {
@@ -80,15 +86,16 @@ std::vector<LevelFault> FindFaults(const LevelRecord& rec) {
       const CellCode code = rec.Board[SquareIndex(r, c)];
       if (code < cell::TeleporterFirst) continue;  // the plain squares and objects: always sound
       if (!HasMeaning(code)) {
-        fault(r, c, "cell code " + std::to_string(code) + " has no meaning");
+        fault(LevelField::Square, r, c, "cell code " + std::to_string(code) + " has no meaning");
       } else if (IsMovingWall(code)) {
         const Step s = DirectionStep(WallDirection(code));
-        if (!inside(r + s.dr, c + s.dc)) fault(r, c, "moving wall " + std::to_string(code) + " would leave the used area");
+        if (!inside(r + s.dr, c + s.dc))
+          fault(LevelField::Square, r, c, "moving wall " + std::to_string(code) + " would leave the used area");
       } else if (IsTeleporter(code)) {
         const int tr = TeleportRow(code);
         const int tc = TeleportCol(code);
         if (!inside(tr, tc))
-          fault(r, c,
+          fault(LevelField::Square, r, c,
                 "teleporter " + std::to_string(code) + " leads to (" + std::to_string(tr) + ", " + std::to_string(tc) +
                     "), outside the used area");
       }
@@ -158,7 +165,8 @@ void LoadLevel(GameState& g, std::span<const std::uint8_t> file) {
   if (const auto found = faults(); !found.empty()) {
     const LevelFault& f = found.front();
     std::string where;
-    if (f.row != 0) where = " at square (" + std::to_string(f.row) + ", " + std::to_string(f.col) + ")";
+    if (f.field == LevelField::Square)
+      where = " at square (" + std::to_string(f.row) + ", " + std::to_string(f.col) + ")";
     throw BoardError(name + " is damaged" + where + ": " + f.what + ".");
   }
 

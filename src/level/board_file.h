@@ -72,11 +72,16 @@ void CountLevels(GameState& g, std::span<const std::uint8_t> file);
 // file does not hold in full, is refused with BoardError and the state is left unchanged.
 void LoadLevel(GameState& g, std::span<const std::uint8_t> file);
 
-// One fault of a stored level; row and col are 0 when the fault is not a square's.
+// What a fault of a stored level concerns: its size, its view, the hero's square, the carried
+// items, the switch mode, or one square of its board.
+enum class LevelField { Size, View, Hero, Carried, SwitchMode, Square };
+
+// One fault of a stored level; row and col are the square's (the hero's for Hero), else 0.
 struct LevelFault {
   int row = 0;
   int col = 0;
   std::string what;
+  LevelField field = LevelField::Square;
 };
 
 // Every condition of a well-formed level, except that the stored level number may

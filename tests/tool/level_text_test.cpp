@@ -38,13 +38,22 @@ const std::string kRows =
 // Header lines, then 'board', then the fifteen rows above.
 std::string Level(const std::string& header, const std::string& rows = kRows) { return header + "board\n" + rows; }
 
-std::string Refusal(const std::string& text) {
+// Where a text is refused: line, column (0 when none is named) and what the fault concerns.
+struct Place {
+  int line = 0, col = 0;
+  std::string field;
+  bool operator==(const Place&) const = default;
+};
+void PrintTo(const Place& p, std::ostream* os) { *os << p.line << ":" << p.col << " " << p.field; }
+
+Place Refusal(const std::string& text) {
   try {
     ParseLevelText(text, "t.lvl");
   } catch (const LevelTextError& e) {
-    return e.what();
+    EXPECT_TRUE(std::string(e.what()).starts_with("t.lvl:" + std::to_string(e.line()) + ":")) << e.what();
+    return {e.line(), e.col(), e.field()};
   }
-  return "accepted";
+  return {0, 0, "accepted"};
 }
 
 TEST(LevelText, ReadsTheHeaderAndTheBoard) {
@@ -87,56 +96,48 @@ TEST(LevelText, DefaultsCentreTheViewOnTheHero) {
   EXPECT_EQ(big.ViewCol, 16);  // hero on column 26: as far right as the board allows
 }
 
-// Each bad text, the line (and column, 0 when none is named) it is refused at, and a part of the reason.
+// Each bad text and the place it is refused at.
 TEST(LevelText, RefusesBadTextWithItsPlace) {
   const std::string wide = std::string(31, '.') + "\n";
   const std::string narrow = "#@......#\n";
+  std::string tooTall = kRows;
+  for (int i = 0; i < 16; ++i) tooTall += "###############\n";
   struct Case {
     std::string text;
-    std::string where;
-    std::string why;
+    Place place;
   } cases[] = {
-      {"kind 5\n" + Level(""), "t.lvl:1:", "kind must be a number from 0 to 4"},
-      {"kind 1\n" + Level(""), "t.lvl:1:", "need a 'message'"},
-      {"message \"hi\"\n" + Level(""), "t.lvl:1:", "only levels of kind 1 and 3"},
-      {"kind 1\nmessage \"" + std::string(50, 'x') + "\"\n" + Level(""), "t.lvl:2:", "at most 49"},
-      {"kind 1\nmessage \"open\n" + Level(""), "t.lvl:2:", "no closing quote"},
-      {"kind 1\nmessage \"\xe2\x82\xac\"\n" + Level(""), "t.lvl:2:", "outside Latin-1"},
-      {"kind 1\nmessage \"a\\q\"\n" + Level(""), "t.lvl:2:", "unknown escape"},
-      {"kind 0\nkind 0\n" + Level(""), "t.lvl:2:", "given twice"},
-      {"colour red\n" + Level(""), "t.lvl:1:1:", "unknown keyword"},
-      {"carry bomb bomb\n" + Level(""), "t.lvl:1:", "carry takes"},
-      {"view 0 1\n" + Level(""), "t.lvl:1:", "view takes"},
-      {"let # = code 3\n" + Level(""), "t.lvl:1:5:", "already has a meaning"},
-      {"let a = code 3\nlet a = code 4\n" + Level(""), "t.lvl:2:5:", "defined twice"},
-      {"let a = tele 79\n" + Level(""), "t.lvl:1:", "80 to 200"},
-      {"let a = tele to 30 29\n" + Level(""), "t.lvl:1:", "no teleporter leads"},
-      {"let a = wall 5 up\n" + Level(""), "t.lvl:1:", "wall GROUP DIR"},
-      {"let t = tele 80\nlet a = K on t\n" + Level(""), "t.lvl:2:", "rests only on codes 0 to 19"},
-      {"let a = K on q\n" + Level(""), "t.lvl:1:", "not a square drawn so far"},
-      {"kind 0\n", "t.lvl:1:", "no 'board' line"},
-      {Level("", "#@" + wide), "t.lvl:2:", "it must be 15 to 30"},
-      {Level("", narrow), "t.lvl:2:", "it must be 15 to 30"},
-      {Level("", kRows.substr(0, 16 * 14)), "t.lvl:16:", "it must have 15 to 30"},
-      {Level(
-           "", kRows +
-                   [] {
-                     std::string walls;
-                     for (int i = 0; i < 16; ++i) walls += "###############\n";
-                     return walls;
-                   }()),
-       "t.lvl:32:", "more than 30 rows"},
-      {Level("", kRows.substr(0, 16) + "#@...........#\n" + kRows.substr(32)), "t.lvl:3:15:", "14 squares wide"},
-      {Level("", kRows.substr(0, 16) + "#.?...........#\n" + kRows.substr(32)), "t.lvl:3:3:", "'?' is not a square"},
-      {Level("", kRows.substr(0, 32) + "#.@...........#\n" + kRows.substr(48)), "t.lvl:4:3:", "a second hero"},
-      {Level("", kRows.substr(0, 16) + "#.............#\n" + kRows.substr(32)), "t.lvl:2:", "no hero"},
-      {Level("", kRows + "\n#\n"), "t.lvl:18:1:", "text after the board"},
+      {"kind 5\n" + Level(""), {1, 0, "kind"}},
+      {"kind 1\n" + Level(""), {1, 0, "message"}},  // the message a level of kind 1 needs
+      {"message \"hi\"\n" + Level(""), {1, 0, "message"}},
+      {"kind 1\nmessage \"" + std::string(50, 'x') + "\"\n" + Level(""), {2, 0, "message"}},
+      {"kind 1\nmessage \"open\n" + Level(""), {2, 0, "message"}},
+      {"kind 1\nmessage \"\xe2\x82\xac\"\n" + Level(""), {2, 0, "message"}},
+      {"kind 1\nmessage \"a\\q\"\n" + Level(""), {2, 0, "message"}},
+      {"kind 0\nkind 0\n" + Level(""), {2, 0, "kind"}},
+      {"dark maybe\n" + Level(""), {1, 0, "dark"}},
+      {"mode up\n" + Level(""), {1, 0, "mode"}},
+      {"colour red\n" + Level(""), {1, 1, "colour"}},
+      {"carry bomb bomb\n" + Level(""), {1, 0, "carry"}},
+      {"view 0 1\n" + Level(""), {1, 0, "view"}},
+      {"let # = code 3\n" + Level(""), {1, 5, "let"}},
+      {"let a = code 3\nlet a = code 4\n" + Level(""), {2, 5, "let"}},
+      {"let a = tele 79\n" + Level(""), {1, 0, "let"}},
+      {"let a = tele to 30 29\n" + Level(""), {1, 0, "let"}},
+      {"let a = wall 5 up\n" + Level(""), {1, 0, "let"}},
+      {"let t = tele 80\nlet a = K on t\n" + Level(""), {2, 0, "let"}},
+      {"let a = K on q\n" + Level(""), {1, 0, "let"}},
+      {"kind 0\n", {1, 0, "board"}},
+      {Level("", "#@" + wide), {2, 0, "board"}},
+      {Level("", narrow), {2, 0, "board"}},
+      {Level("", kRows.substr(0, 16 * 14)), {16, 0, "board"}},
+      {Level("", tooTall), {32, 0, "board"}},
+      {Level("", kRows.substr(0, 16) + "#@...........#\n" + kRows.substr(32)), {3, 15, "board"}},
+      {Level("", kRows.substr(0, 16) + "#.?...........#\n" + kRows.substr(32)), {3, 3, "square"}},
+      {Level("", kRows.substr(0, 32) + "#.@...........#\n" + kRows.substr(48)), {4, 3, "hero"}},
+      {Level("", kRows.substr(0, 16) + "#.............#\n" + kRows.substr(32)), {2, 0, "hero"}},
+      {Level("", kRows + "\n#\n"), {18, 1, "board"}},
   };
-  for (const Case& c : cases) {
-    const std::string got = Refusal(c.text);
-    EXPECT_TRUE(got.starts_with(c.where) && got.find(c.why) != std::string::npos)
-        << "expected " << c.where << " ... " << c.why << "\n     got " << got;
-  }
+  for (const Case& c : cases) EXPECT_EQ(Refusal(c.text), c.place) << c.text;
 }
 
 TEST(LevelText, WritingThenReadingKeepsEveryCode) {
@@ -223,18 +224,23 @@ TEST(CompileLevelDir, NumbersByFileNameAndPlacesFaultsOnTheirSquare) {
   std::string tall = "###############\n";
   for (int i = 0; i < 18; ++i) tall += "#.............#\n";
   dir.Add("d.lvl", "view 1 1\n" + Level("", tall + "#@...........X#\n"));
-  const CompiledLevels bad = CompileLevelDir(dir.path);
-  ASSERT_EQ(bad.errors.size(), 3u);
-  const std::string c = (dir.path / "c.lvl").string();
-  EXPECT_EQ(bad.errors[0], c + ":4:8: moving wall 205 would leave the used area");
-  EXPECT_EQ(bad.errors[1], c + ":17:12: teleporter 145 leads to (30, 30), outside the used area");
-  EXPECT_EQ(bad.errors[2], (dir.path / "d.lvl").string() + ":22: the hero's square (20, 2) lies outside the view");
-
   // A pipe named like a level is refused by its name, neither waited on nor left out without a word.
   ASSERT_EQ(::mkfifo((dir.path / "e.lvl").c_str(), 0600), 0);
-  const CompiledLevels piped = CompileLevelDir(dir.path);
-  ASSERT_EQ(piped.errors.size(), 4u);
-  EXPECT_EQ(piped.errors[3], (dir.path / "e.lvl").string() + ": is a named pipe, not a file");
+  const CompiledLevels bad = CompileLevelDir(dir.path);
+  const std::string c = (dir.path / "c.lvl").string(), d = (dir.path / "d.lvl").string();
+  const std::string e = (dir.path / "e.lvl").string();
+  ASSERT_EQ(bad.faults.size(), 4u);
+  const struct {
+    std::string file;
+    Place place;
+  } expected[] = {{c, {4, 8, "square"}}, {c, {17, 12, "square"}}, {d, {22, 2, "hero"}}, {e, {0, 0, "file"}}};
+  for (std::size_t i = 0; i < bad.faults.size(); ++i) {
+    const LevelTextError& f = bad.faults[i];
+    EXPECT_EQ(f.file(), expected[i].file);
+    EXPECT_EQ((Place{f.line(), f.col(), f.field()}), expected[i].place) << f.what();
+    EXPECT_EQ(bad.errors[i], f.what());
+  }
+  EXPECT_EQ(bad.errors[3], e + ": is a named pipe, not a file");
 }
 
 std::vector<std::uint8_t> FileOf(const std::vector<StoredLevel>& levels) {

@@ -96,14 +96,18 @@ class Parser {
       sawAnything_ = true;
       if (Header(line, ln)) break;  // the board follows
     }
-    if (i == lines_.size()) Fail(static_cast<int>(lines_.size()), 0, "the level has no 'board' line");
+    if (i == lines_.size()) Fail("board", static_cast<int>(lines_.size()), 0, "the level has no 'board' line");
     Board(i + 1);
     Finish();
     return std::move(out_);
   }
 
  private:
-  [[noreturn]] void Fail(int line, int col, const std::string& what) { throw LevelTextError(file_, line, col, what); }
+  // A fault of the line being read concerns its keyword, or the board's shape.
+  [[noreturn]] void Fail(int line, int col, const std::string& what) { Fail(field_, line, col, what); }
+  [[noreturn]] void Fail(const std::string& field, int line, int col, const std::string& what) {
+    throw LevelTextError(file_, line, col, field, what);
+  }
 
   static std::vector<std::string_view> Words(std::string_view s) {
     std::vector<std::string_view> w;
@@ -128,6 +132,7 @@ class Parser {
   // Returns true at the 'board' line.
   bool Header(std::string_view line, int ln) {
     const std::string_view keyword = line.substr(0, line.find_first_of(" \t"));
+    field_ = std::string(keyword);
     if (keyword == "message") {
       Once("message", ln);
       Message(line.substr(keyword.size()), ln);
@@ -300,6 +305,7 @@ class Parser {
 
   void Board(std::size_t first) {
     LevelRecord& r = out_.level.record;
+    field_ = "board";
     out_.firstBoardLine = static_cast<int>(first) + 1;
     std::size_t width = 0;
     int heroes = 0;
@@ -323,10 +329,10 @@ class Parser {
       for (std::size_t c = 0; c < line.size(); ++c) {
         const auto u = static_cast<unsigned char>(line[c]);
         if (codeOf_[u] < 0)
-          Fail(ln, static_cast<int>(c) + 1, Shown(line[c]) + " is not a square (nor defined by 'let')");
+          Fail("square", ln, static_cast<int>(c) + 1, Shown(line[c]) + " is not a square (nor defined by 'let')");
         if (heroChar_[u]) {
           if (++heroes > 1)
-            Fail(ln, static_cast<int>(c) + 1, "a second hero (first on line " + std::to_string(heroLine) + ")");
+            Fail("hero", ln, static_cast<int>(c) + 1, "a second hero (first on line " + std::to_string(heroLine) + ")");
           heroLine = ln;
           r.ZibRow = static_cast<std::uint8_t>(row);
           r.ZibCol = static_cast<std::uint8_t>(c + 1);
@@ -342,7 +348,7 @@ class Parser {
       const std::string_view line = Trim(lines_[i]);
       if (!line.empty() && line.front() != ';') Fail(static_cast<int>(i) + 1, 1, "text after the board");
     }
-    if (heroes == 0) Fail(out_.firstBoardLine, 0, "the board has no hero ('@')");
+    if (heroes == 0) Fail("hero", out_.firstBoardLine, 0, "the board has no hero ('@')");
     r.RowCount = static_cast<std::uint8_t>(rows);
     r.ColCount = static_cast<std::uint8_t>(width);
   }
@@ -357,8 +363,9 @@ class Parser {
     if (!modeGiven_) r.SwitchMode = 1;
     const bool wantsMessage = r.LevelKind == 1 || r.LevelKind == 3;
     if (wantsMessage && !hasMessage_)
-      Fail(keyLine_.contains("kind") ? keyLine_["kind"] : 1, 0, "levels of kind 1 and 3 need a 'message'");
-    if (!wantsMessage && hasMessage_) Fail(keyLine_["message"], 0, "only levels of kind 1 and 3 keep a message");
+      Fail("message", keyLine_.contains("kind") ? keyLine_["kind"] : 1, 0, "levels of kind 1 and 3 need a 'message'");
+    if (!wantsMessage && hasMessage_)
+      Fail("message", keyLine_["message"], 0, "only levels of kind 1 and 3 keep a message");
     out_.keyLines = keyLine_;
   }
 
@@ -367,6 +374,7 @@ class Parser {
   std::array<int, 256> codeOf_{};
   std::array<bool, 256> heroChar_{};
   std::map<std::string, int> keyLine_;
+  std::string field_;  // what a fault of the line being read concerns
   bool sawAnything_ = false;
   bool modeGiven_ = false;
   bool hasMessage_ = false;
@@ -403,8 +411,12 @@ std::string QuoteMessage(const std::string& text) {
 
 }  // namespace
 
-LevelTextError::LevelTextError(const std::string& file, int line, int col, const std::string& what)
-    : std::runtime_error(Where(file, line, col) + ": " + what), line_(line), col_(col) {}
+LevelTextError::LevelTextError(const std::string& file, int line, int col, std::string field, const std::string& what)
+    : std::runtime_error(Where(file, line, col) + ": " + what),
+      file_(file),
+      line_(line),
+      col_(col),
+      field_(std::move(field)) {}
 
 ParsedLevel ParseLevelText(std::string_view text, const std::string& fileName) { return Parser(text, fileName).Run(); }
 
@@ -491,43 +503,54 @@ std::vector<std::filesystem::path> LevelFiles(const std::filesystem::path& dir) 
 
 CompiledLevels CompileLevelDir(const std::filesystem::path& dir) {
   CompiledLevels out;
+  const auto refuse = [&out](const std::string& file, int line, int col, const std::string& field,
+                             const std::string& what) {
+    out.faults.emplace_back(file, line, col, field, what);
+    out.errors.push_back(out.faults.back().what());
+  };
   std::vector<std::filesystem::path> files;
   try {
     files = LevelFiles(dir);
   } catch (const std::filesystem::filesystem_error& e) {
-    out.errors.push_back(dir.string() + ": cannot list the folder: " + e.code().message());
+    refuse(dir.string(), 0, 0, "folder", "cannot list the folder: " + e.code().message());
     return out;
   }
-  if (files.empty()) out.errors.push_back(dir.string() + ": no level files (*.lvl)");
-  if (files.size() > 98)
-    out.errors.push_back(dir.string() + ": " + std::to_string(files.size()) + " levels; at most 98 fit");
+  if (files.empty()) refuse(dir.string(), 0, 0, "folder", "no level files (*.lvl)");
+  if (files.size() > 98) refuse(dir.string(), 0, 0, "folder", std::to_string(files.size()) + " levels; at most 98 fit");
   for (const auto& path : files) {
     const std::string name = path.string();
     std::string text;
     try {
       text = ReadRegularFile(path, MaxLevelTextBytes);
     } catch (const FileReadError& e) {
-      out.errors.push_back(name + ": " + e.reason());
+      refuse(name, 0, 0, "file", e.reason());
       continue;
     }
     try {
       ParsedLevel p = ParseLevelText(text, name);
       p.level.record.LevelNumber = static_cast<std::uint8_t>(out.levels.size() + 1);
+      // Each fault where the text says what it concerns: its square, the hero's square, or the
+      // header line that sets its field (the 'board' line when the text leaves it to the default).
+      const int boardLine = p.firstBoardLine - 1;
+      const auto rowLine = [&p](int row) {
+        return p.rowLines[std::clamp<int>(row, 1, static_cast<int>(p.rowLines.size())) - 1];
+      };
+      const auto keyLine = [&p, boardLine](const char* key) {
+        return p.keyLines.contains(key) ? p.keyLines[key] : boardLine;
+      };
       for (const LevelFault& f : FindFaults(p.level.record)) {
-        int line = 0;
-        if (f.row >= 1 && f.row <= static_cast<int>(p.rowLines.size())) {
-          line = p.rowLines[f.row - 1];
-        } else if (f.what.starts_with("View")) {
-          line = p.keyLines.contains("view") ? p.keyLines["view"] : p.firstBoardLine - 1;
-        } else if (f.what.starts_with("the hero")) {
-          line = p.rowLines[std::clamp<int>(p.level.record.ZibRow, 1, static_cast<int>(p.rowLines.size())) - 1];
-        } else {
-          line = p.firstBoardLine - 1;
+        switch (f.field) {
+          case LevelField::Square: refuse(name, rowLine(f.row), f.col, "square", f.what); break;
+          case LevelField::Hero: refuse(name, rowLine(f.row), f.col, "hero", f.what); break;
+          case LevelField::View: refuse(name, keyLine("view"), 0, "view", f.what); break;
+          case LevelField::Carried: refuse(name, keyLine("carry"), 0, "carry", f.what); break;
+          case LevelField::SwitchMode: refuse(name, keyLine("mode"), 0, "mode", f.what); break;
+          case LevelField::Size: refuse(name, boardLine, 0, "board", f.what); break;
         }
-        out.errors.push_back(Where(name, line, f.row ? f.col : 0) + ": " + f.what);
       }
       out.levels.push_back(std::move(p.level));
     } catch (const LevelTextError& e) {
+      out.faults.push_back(e);
       out.errors.push_back(e.what());
     }
   }

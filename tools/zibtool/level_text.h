@@ -16,16 +16,23 @@ namespace zib {
 // A level text is some 1,500 bytes; this leaves room for long comments and nothing unreasonable.
 inline constexpr std::size_t MaxLevelTextBytes = 256 * 1024;
 
-// A refusal of the text, already worded "file:line[:col]: what".
+// A refusal of the text, already worded "file:line[:col]: what", with its place: the line and
+// column (0 when none is named) and the field it concerns. The field is the keyword of its header
+// line (kind, dark, carry, mode, view, message, let, or an unknown word), or board (the board's
+// shape), square, hero, file (a file that cannot be read) or folder (the folder of levels).
 class LevelTextError : public std::runtime_error {
  public:
-  LevelTextError(const std::string& file, int line, int col, const std::string& what);
+  LevelTextError(const std::string& file, int line, int col, std::string field, const std::string& what);
+  const std::string& file() const { return file_; }
   int line() const { return line_; }
   int col() const { return col_; }
+  const std::string& field() const { return field_; }
 
  private:
+  std::string file_;
   int line_;
   int col_;
+  std::string field_;
 };
 
 // Where each board row was drawn, so that a fault of a square can name its place in the text.
@@ -52,7 +59,8 @@ std::vector<std::filesystem::path> LevelFiles(const std::filesystem::path& dir);
 // and levels that are not well-formed, each with file, line and column.
 struct CompiledLevels {
   std::vector<StoredLevel> levels;
-  std::vector<std::string> errors;  // empty when every level is good
+  std::vector<LevelTextError> faults;  // empty when every level is good
+  std::vector<std::string> errors;     // the faults' texts, in the same order
 };
 CompiledLevels CompileLevelDir(const std::filesystem::path& dir);
 

@@ -159,7 +159,8 @@ int RunCheck(const std::vector<std::string>& args) {
       if (r.LevelKind > 4) std::cout << "  note: kind " << int{r.LevelKind} << " plays as kind 0\n";
       for (const LevelFault& f : FindFaults(r)) {
         std::string where;
-        if (f.row) where = "square (" + std::to_string(f.row) + ", " + std::to_string(f.col) + "): ";
+        if (f.field == LevelField::Square)
+          where = "square (" + std::to_string(f.row) + ", " + std::to_string(f.col) + "): ";
         faults.push_back(where + f.what);
       }
     } else {

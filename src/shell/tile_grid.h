@@ -20,7 +20,7 @@ class TileGrid : public QWidget {
   QRect CellRect(int cell) const;  // at the zoom
   void SetZoom(int k);             // the widget's size follows the window's zoom; this sets the pictures'
   // The view at 1x, one pixel per picture pixel.
-  const QImage& Picture() const { return picture_; }
+  const QImage& Picture();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -28,7 +28,9 @@ class TileGrid : public QWidget {
  private:
   const SpritePixmaps& pictures_;
   std::array<Sprite, 225> cells_;
+  // Kept only where the view is drawn larger than 1x; at 1x the cells are painted as they are.
   QImage picture_;
+  bool Magnified() const;
   int zoom_ = 1;
 };
 

@@ -51,29 +51,55 @@ pid_t Spawn(const std::vector<std::string>& argv, const std::string& dir = {}) {
   return pid;
 }
 
-// One X server for the whole program. The server picks a free display itself and says which
-// once it accepts connections, so nothing here guesses or waits for a fixed time.
+// An X server of its own. The server picks a free display itself and says which once it accepts
+// connections, so nothing here guesses or waits for a fixed time.
+struct XServer {
+  pid_t pid = -1;
+  std::string display;
+};
+XServer StartXvfb(const std::string& screen) {
+  XServer x;
+  int ready[2];
+  if (pipe(ready) != 0) return x;
+  x.pid = Spawn({"Xvfb", "-displayfd", std::to_string(ready[1]), "-screen", "0", screen, "-nolisten", "tcp"});
+  close(ready[1]);
+  std::string number;
+  char ch = 0;
+  while (read(ready[0], &ch, 1) == 1 && ch != '\n') number += ch;  // to the end: closing early kills it
+  close(ready[0]);
+  if (!number.empty()) x.display = ":" + number;
+  return x;
+}
+void StopXvfb(const XServer& x) {
+  if (x.pid <= 0) return;
+  kill(x.pid, SIGTERM);
+  waitpid(x.pid, nullptr, 0);
+}
+
+// One X server for the whole program, with a 1024 x 768 screen.
 class Xvfb : public ::testing::Environment {
  public:
   void SetUp() override {
-    int ready[2];
-    ASSERT_EQ(pipe(ready), 0);
-    pid = Spawn({"Xvfb", "-displayfd", std::to_string(ready[1]), "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
-    close(ready[1]);
-    std::string number;
-    char ch = 0;
-    while (read(ready[0], &ch, 1) == 1 && ch != '\n') number += ch;
-    close(ready[0]);
-    ASSERT_FALSE(number.empty()) << "Xvfb did not start";
-    display = ":" + number;
+    server = StartXvfb("1024x768x24");
+    ASSERT_FALSE(server.display.empty()) << "Xvfb did not start";
+    display = server.display;
     setenv("DISPLAY", display.c_str(), 1);
   }
-  void TearDown() override {
-    kill(pid, SIGTERM);
-    waitpid(pid, nullptr, 0);
-  }
+  void TearDown() override { StopXvfb(server); }
   static inline std::string display;
-  pid_t pid = -1;
+  XServer server;
+};
+
+// Another screen for one test: DISPLAY names it until the end of the scope.
+struct OtherScreen {
+  explicit OtherScreen(const std::string& screen) : server(StartXvfb(screen)) {
+    if (!server.display.empty()) setenv("DISPLAY", server.display.c_str(), 1);
+  }
+  ~OtherScreen() {
+    setenv("DISPLAY", Xvfb::display.c_str(), 1);
+    StopXvfb(server);
+  }
+  XServer server;
 };
 
 // The program copied into a folder of its own, with the board file beside it.
@@ -88,6 +114,10 @@ struct Game {
     if (!ini.empty()) std::ofstream(folder + "/SPRNGZIB.INI", std::ios::binary) << ini;
     std::filesystem::copy_file(SPRUNGZIB, folder + "/sprungzib");
     std::filesystem::copy_file(HELP_FILE, folder + "/SPRNGZIB.HLP");
+    Launch();
+  }
+  // Starts the program in its folder (again, after it ended) and waits for its window.
+  void Launch() {
     pid = Spawn({folder + "/sprungzib"}, folder);
     window = Shell("timeout 20 xdotool search --sync --all --onlyvisible --pid " + std::to_string(pid) +
                    " --name '^SprungZib$' | head -n 1");
@@ -265,6 +295,46 @@ TEST(RealWindow, SettingsComeBackFromTheFile) {
   std::ifstream in(game.folder + "/SPRNGZIB.INI", std::ios::binary);
   const std::string saved((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_EQ(saved, ini);  // the same state writes the same bytes
+}
+
+// The window's size as X has it.
+QSize WindowSize(const std::string& window) {
+  const std::string info = Shell("xwininfo -id " + window);
+  auto field = [&](const char* name) {
+    const auto at = info.find(name);
+    return at == std::string::npos ? -1 : std::stoi(info.substr(at + std::strlen(name)));
+  };
+  return {field("Width:"), field("Height:")};
+}
+
+// Polls until the window has the width; its width then.
+int WidthBecomes(const std::string& window, int width) {
+  int now = -1;
+  for (int i = 0; i < 200 && (now = WindowSize(window).width()) != width; ++i) std::this_thread::sleep_for(50ms);
+  return now;
+}
+
+TEST(RealWindow, ALargeScreenStartsAtTwiceTheSizeAndTheChoiceIsKept) {
+  OtherScreen screen("1920x1080x24");
+  ASSERT_FALSE(screen.server.display.empty()) << "Xvfb did not start";
+  Game game({MakeLevel(kBoard)});
+  ASSERT_FALSE(game.window.empty());
+  EXPECT_EQ(WidthBecomes(game.window, 2 * 522), 2 * 522);
+  EXPECT_GE(WindowSize(game.window).height(), 2 * 389);
+
+  game.Keys("key ctrl+minus");
+  EXPECT_EQ(WidthBecomes(game.window, 522), 522);
+  game.OpenMenu("alt+f");
+  game.Keys("key x");
+  EXPECT_EQ(game.Wait(), 0);
+  std::ifstream in(game.folder + "/SPRNGZIB.INI", std::ios::binary);
+  const std::string saved((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(saved.find("[VIEW]"), std::string::npos) << saved;
+  EXPECT_NE(saved.find("Zoom=1"), std::string::npos) << saved;
+
+  game.Launch();  // the player's choice, not the first start's, comes back
+  ASSERT_FALSE(game.window.empty());
+  EXPECT_EQ(WidthBecomes(game.window, 522), 522);
 }
 
 TEST(RealWindow, MissingBoardFileEndsBeforeAnyWindow) {

@@ -120,6 +120,12 @@ void SaveSettings(const std::filesystem::path& file, std::uint8_t highestLevel, 
   } catch (const FileReadError& e) {
     throw FileWriteError(file, e.reason());
   }
+  // Progress never goes backwards: another copy of the game may have saved a higher level since
+  // this one read the file. A stored level counts only with its own password.
+  if (const auto stored = ReadInt(ini, "GAME", "HighLev"); stored && *stored <= 255) {
+    const auto level = static_cast<std::uint8_t>(*stored);
+    if (level > highestLevel && ini.Read("GAME", "HighPwd").value_or("") == LevelPassword(level)) highestLevel = level;
+  }
   ini.Write("GAME", "HighLev", std::to_string(highestLevel));
   ini.Write("GAME", "HighPwd", LevelPassword(highestLevel));
   ini.Write("GAME", "CurLev", std::to_string(levelNumber));

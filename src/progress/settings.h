@@ -47,7 +47,8 @@ Settings LoadSettings(const std::filesystem::path& file, std::uint8_t levelCount
 // byte of it, and replaces the file in one step. Makes the file's folder for the player alone
 // when it is missing; refuses a folder others can write and a settings file that is another
 // user's link.
-// A sounds number outside 1 to 3 is saved as 0. Throws FileWriteError ("Unable to write to
+// The highest level is the higher of this one and the one the file holds with its password, so
+// that two copies of the game never set the player back. A sounds number outside 1 to 3 is saved as 0. Throws FileWriteError ("Unable to write to
 // <full path>: <why>") and leaves the old file intact when the save fails; a file that is there
 // but cannot be read is not written over, since its other sections would be lost.
 void SaveSettings(const std::filesystem::path& file, std::uint8_t highestLevel, std::uint8_t levelNumber,

@@ -2,7 +2,9 @@
 
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <string>
@@ -12,29 +14,41 @@
 
 namespace zib {
 
-HelpBrowser::HelpBrowser(QString path, QWidget* parent)
-    : QTextBrowser(parent), folder_(QDir::cleanPath(QFileInfo(path).absolutePath())) {}
+HelpBrowser::HelpBrowser(std::filesystem::path folder, QWidget* parent)
+    : QTextBrowser(parent), folder_(std::move(folder)) {}
+
+void HelpBrowser::SetZoom(int k) { zoom_ = k; }
 
 QVariant HelpBrowser::loadResource(int type, const QUrl& name) {
-  // The text itself is set whole; what it may still ask for is pictures beside it. Anything
-  // else (another page, a file elsewhere) is not shown, and a picture is read as files are:
-  // never from a pipe, never beyond a size. What is refused is an empty resource, not none:
-  // for none, the document would read the file itself.
+  // The text itself is set whole; what it may still ask for is pictures. Anything else (another
+  // page, a file elsewhere) is not shown, and a picture file is read as files are: never from a
+  // pipe, never beyond a size. What is refused is an empty resource, not none: for none, the
+  // document would read the file itself.
   const QVariant refused = QByteArray();
   if (type != QTextDocument::ImageResource) return refused;
-  const QUrl url = QUrl::fromLocalFile(folder_ + QLatin1Char('/')).resolved(name);
-  if (!url.isLocalFile()) return refused;
-  const QString file = QDir::cleanPath(url.toLocalFile());
-  if (!file.startsWith(folder_ + QLatin1Char('/'))) return refused;
+  if (name.scheme() == QLatin1String("sprite")) {
+    const QImage sprite(QStringLiteral(":/sprites/") + name.path() + QStringLiteral(".xpm"));
+    if (sprite.isNull()) return refused;
+    return sprite.scaled(sprite.size() * zoom_, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+  }
+  if (!name.scheme().isEmpty() && !name.isLocalFile()) return refused;
+  // Relative to the help file's folder, in the file system's own bytes, and never out of it.
+  const std::filesystem::path relative =
+      std::filesystem::path(QFile::encodeName(name.isLocalFile() ? name.toLocalFile() : name.path()).toStdString())
+          .lexically_normal();
+  if (relative.empty() || relative.is_absolute() || *relative.begin() == "..") return refused;
   try {
-    const std::string bytes = ReadRegularFile(file.toStdString(), MaxHelpPictureBytes);
+    const std::string bytes = ReadRegularFile(folder_ / relative, MaxHelpPictureBytes);
     return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
   } catch (const FileReadError&) {
     return refused;  // a picture that cannot be shown is left out, as a browser does
   }
 }
 
-HelpViewer::HelpViewer(QString path) : path_(std::move(path)), browser_(new HelpBrowser(path_, this)) {
+HelpViewer::HelpViewer(std::filesystem::path file)
+    : file_(std::move(file)),
+      path_(QFile::decodeName(QByteArray::fromStdString(file_.string()))),
+      browser_(new HelpBrowser(file_.parent_path(), this)) {
   setObjectName(QStringLiteral("HelpViewer"));
   setWindowTitle(QStringLiteral("SprungZib Help"));
   setWindowIcon(ProgramIcon(32));
@@ -50,7 +64,7 @@ HelpViewer::HelpViewer(QString path) : path_(std::move(path)), browser_(new Help
 
 void HelpViewer::Load() {
   try {
-    const std::string bytes = ReadRegularFile(path_.toStdString(), MaxHelpFileBytes);
+    const std::string bytes = ReadRegularFile(file_, MaxHelpFileBytes);
     browser_->setHtml(QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size())));
     loaded_ = true;
   } catch (const FileReadError& e) {
@@ -72,6 +86,13 @@ void HelpViewer::Follow(const QUrl& link) {
   const QUrl self = QUrl::fromLocalFile(path_);
   if (link.hasFragment() && self.resolved(link).adjusted(QUrl::RemoveFragment) == self)
     browser_->scrollToAnchor(link.fragment());
+}
+
+void HelpViewer::SetZoom(int k) {
+  if (k == zoom_) return;
+  zoom_ = k;
+  browser_->SetZoom(k);
+  if (loaded_) Load();  // the pictures again, at the new size
 }
 
 void HelpViewer::Open(int context) {

@@ -6,6 +6,7 @@
 #include <QTextBrowser>
 #include <QWidget>
 #include <cstddef>
+#include <filesystem>
 
 namespace zib {
 
@@ -13,31 +14,39 @@ namespace zib {
 inline constexpr std::size_t MaxHelpFileBytes = 256 * 1024;
 inline constexpr std::size_t MaxHelpPictureBytes = 4 * 1024 * 1024;
 
-// The help file's text, and its pictures from its own folder only, each read safely.
+// The help file's text, and its pictures: the game's own sprites ("sprite:WALL", drawn at the
+// window's zoom by repeating pixels), and image files from the help file's own folder only, each
+// read safely.
 class HelpBrowser : public QTextBrowser {
   Q_OBJECT
  public:
-  HelpBrowser(QString path, QWidget* parent);
+  HelpBrowser(std::filesystem::path folder, QWidget* parent);
   QVariant loadResource(int type, const QUrl& name) override;
+  void SetZoom(int k);
 
  private:
-  QString folder_;
+  std::filesystem::path folder_;  // as the file system spells it
+  int zoom_ = 1;
 };
 
 class HelpViewer : public QWidget {
   Q_OBJECT
  public:
-  explicit HelpViewer(QString path);
+  explicit HelpViewer(std::filesystem::path file);
   void Open(int context);
+  // The sprites in the text at the game window's zoom.
+  void SetZoom(int k);
   QTextBrowser* browser() const { return browser_; }
 
  private:
   void Load();
   void Follow(const QUrl& link);
 
-  QString path_;
+  std::filesystem::path file_;
+  QString path_;  // the same, for showing and for links
   HelpBrowser* browser_;
   bool loaded_ = false;
+  int zoom_ = 1;
 };
 
 }  // namespace zib

@@ -1,11 +1,16 @@
 // SprungZib: start-up, the event loop and the end.
 #include <QApplication>
+#include <QSocketNotifier>
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
 #include <thread>
 
+#include "progress/settings.h"
 #include "shell/main_window.h"
 #include "shell/startup_probe.h"
 
@@ -51,6 +56,31 @@ void EndWithin(std::chrono::seconds limit, int status) {
   }).detach();
 }
 
+// A logout (SIGHUP) or a polite kill (SIGTERM) ends the game as File > Exit does, progress saved.
+// The handler only writes a byte; the event loop reads it.
+int signalPipe[2] = {-1, -1};
+void OnEndSignal(int) {
+  const char byte = 1;
+  [[maybe_unused]] const auto written = ::write(signalPipe[1], &byte, 1);
+}
+
+void EndLikeExitOnSignals(zib::MainWindow& window) {
+  if (::pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
+  auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, &window);
+  QObject::connect(notifier, &QSocketNotifier::activated, &window, [&window] {
+    char byte;
+    while (::read(signalPipe[0], &byte, 1) == 1) {
+    }
+    window.RequestExit();
+  });
+  struct sigaction sa {};
+  sa.sa_handler = OnEndSignal;
+  sigemptyset(&sa.sa_mask);
+  sa.sa_flags = SA_RESTART;
+  ::sigaction(SIGTERM, &sa, nullptr);
+  ::sigaction(SIGHUP, &sa, nullptr);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -66,9 +96,11 @@ int main(int argc, char** argv) {
   QGuiApplication::setDesktopFileName(QStringLiteral("io.github.sprungzib.SprungZib"));
 
   zib::MainWindow::Options options;
-  options.programDir = QCoreApplication::applicationDirPath() + QLatin1Char('/');
+  // As the file system spells it: a folder name that is not valid UTF-8 must still be found.
+  options.programDir = zib::ProgramDirectory();
   zib::MainWindow window(options);
   if (!window.Start()) return 1;
+  EndLikeExitOnSignals(window);
   zib::StartupProbe::Install(&window);
   window.show();
   const int status = QApplication::exec();

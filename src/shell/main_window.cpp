@@ -30,6 +30,7 @@
 #include "shell/tile_grid.h"
 #include "shell/window_font.h"
 #include "shell/zoom.h"
+#include "sound/module.h"
 
 namespace zib {
 namespace {
@@ -68,7 +69,8 @@ MainWindow::MainWindow(Options options)
     : options_(std::move(options)),
       board_(options_.boardPath.toStdString()),
       game_(board_),
-      soundPlayer_(SoundModulePath(options_), SoundModuleSetup{options_.programDir, {}}) {
+      soundPlayer_(SoundModulePath(options_),
+                   SoundModuleSetup{QFile::decodeName(QByteArray::fromStdString(options_.programDir.string())), {}}) {
   setObjectName(QStringLiteral("ZIB"));
   setWindowTitle(QStringLiteral("SprungZib"));
   setWindowIcon(ProgramIcon(32));
@@ -96,6 +98,13 @@ MainWindow::MainWindow(Options options)
   BuildMenus();
   // A sound that cannot be played is reported once, between turns, and the game goes on.
   soundPlayer_.SetFailureHandler([this](const QString& file, const QString& reason) {
+    if (reason == QLatin1String(NoAudioDeviceReason)) {
+      // Said once per run, quietly: a box in the middle of play would take the keys away.
+      if (!noDeviceSaid_) ShowNotice(QStringLiteral("No sound: this computer has no audio output device. "
+                                                    "Options > Beeps still works."));
+      noDeviceSaid_ = true;
+      return;
+    }
     Command([this, file, reason] {
       if (!ended_) options_.error(QStringLiteral("Cannot play %1: %2").arg(file, reason));
     });
@@ -117,7 +126,19 @@ bool MainWindow::Start() {
     Script counted = RunCommand(game_, [this] { CountLevels(game_); });
     if (!counted.empty()) return counted;
     LoadSettings();
-    Script start = StartLevel(game_, game_.LevelNumber, game_.HighestLevel);
+    const int wanted = game_.LevelNumber, highest = game_.HighestLevel;
+    Script start = StartLevel(game_, wanted, highest);
+    // A saved level that the board file cannot give (damaged since) must not lock the player
+    // out: the game starts at the highest level below it that loads, and says so.
+    for (int level = wanted - 1; level >= 1 && Refused(start); --level) {
+      Script earlier = StartLevel(game_, level, highest);
+      if (Refused(earlier)) continue;
+      ReportLater(QStringLiteral("Level %1 cannot be loaded: %2 The game starts at level %3.")
+                      .arg(wanted)
+                      .arg(QString::fromStdString(start.back().text))
+                      .arg(level));
+      start = std::move(earlier);
+    }
     LevelEntered();
     return start;
   });
@@ -145,7 +166,7 @@ PasswordDialog& MainWindow::PasswordDialogBox() {
 }
 
 void MainWindow::LoadSettings() {
-  const std::filesystem::path programDir = options_.programDir.toStdString();
+  const std::filesystem::path& programDir = options_.programDir;
   const std::filesystem::path configDir =
       options_.configDir.isEmpty() ? UserConfigDirectory() : std::filesystem::path(options_.configDir.toStdString());
   const bool writable = options_.programDirWritable.value_or(DirectoryWritable(programDir));
@@ -168,6 +189,14 @@ void MainWindow::LoadSettings() {
   else
     CentreOnScreen();
   KeepOnScreen();
+  // A second copy of the game on the same settings says so; the saves of both keep the higher level.
+  if (!settingsSave_.empty()) {
+    lock_ = std::make_unique<QLockFile>(QFile::decodeName(QByteArray::fromStdString(settingsSave_.string() + ".lock")));
+    lock_->setStaleLockTime(0);  // a lock whose program is gone is taken over
+    if (!lock_->tryLock(0) && lock_->error() == QLockFile::LockFailedError)
+      ReportLater(QStringLiteral("Another copy of SprungZib is running with the same progress file. Both keep "
+                                 "the highest level reached: neither sets the other back."));
+  }
   solutions_ = std::make_unique<PlayerSolutions>(settingsSave_.parent_path() / SolutionsFileName);
   if (const std::string said = solutions_->Load(); !said.empty()) ReportLater(QString::fromStdString(said));
   if (!s.unreadable.empty()) {
@@ -179,8 +208,46 @@ void MainWindow::LoadSettings() {
   }
 }
 
+void MainWindow::ShowNotice(const QString& text) {
+  if (!notice_) {
+    notice_ = new QLabel(client_);
+    notice_->setObjectName(QStringLiteral("Notice"));
+    notice_->setWordWrap(true);
+    notice_->setAlignment(Qt::AlignCenter);
+    notice_->setAutoFillBackground(true);
+    notice_->setFocusPolicy(Qt::NoFocus);
+    notice_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    QPalette pal = notice_->palette();
+    pal.setColor(QPalette::Window, QColor(255, 255, 225));
+    pal.setColor(QPalette::WindowText, Qt::black);
+    notice_->setPalette(pal);
+    noticeTimer_.setSingleShot(true);
+    connect(&noticeTimer_, &QTimer::timeout, notice_, &QWidget::hide);
+  }
+  const int k = zoom_;
+  notice_->setFont(WindowFont(12 * k));
+  notice_->setText(text);
+  notice_->setGeometry(client_->width() / 2 - 150 * k, client_->height() - 60 * k, 300 * k, 50 * k);
+  notice_->show();
+  notice_->raise();
+  noticeTimer_.start(8000);
+}
+
 void MainWindow::ReportLater(const QString& text) {
   QTimer::singleShot(0, this, [this, text] { Command([this, text] { options_.error(text); }); });
+}
+
+void MainWindow::SaveProgress() {
+  try {
+    if (settingsSave_.empty()) return;  // nowhere safe: said at start
+    zib::SaveSettings(settingsSave_, game_.HighestLevel, game_.LevelNumber, static_cast<std::uint8_t>(cues_.Option()),
+                      x(), y(), zoom_);
+  } catch (const std::exception& e) {
+    // Said once: the same failure at every level would only nag.
+    const QString text = QString::fromStdString(e.what());
+    if (text != lastSaveError_) ReportLater(text);
+    lastSaveError_ = text;
+  }
 }
 
 bool MainWindow::SaveSettings() {
@@ -531,7 +598,10 @@ void MainWindow::GoToLevelCommand() {
 Script MainWindow::Turn(char letter, const std::function<Script()>& command) {
   Script script = command();
   if (script.empty() || (script.back().kind != Event::Kind::Fatal && script.back().kind != Event::Kind::BoardRefused))
-    if (const std::optional<History::Solution> solved = history_.Record(game_, letter)) KeepSolution(*solved);
+    if (const std::optional<History::Solution> solved = history_.Record(game_, letter)) {
+      KeepSolution(*solved);
+      SaveProgress();  // a finished level is never lost to a crash or a killed program
+    }
   ShowMoveItems();
   return script;
 }
@@ -635,6 +705,10 @@ void MainWindow::EndWatching(bool redraw) {
   if (redraw) Play([this] { return RedrawView(game_); });
 }
 
+void MainWindow::RequestExit() {
+  Command([this] { ExitCommand(); });
+}
+
 void MainWindow::ExitCommand() {
   SaveSettings();  // a failed save has been reported; Exit still ends the game
   ended_ = true;
@@ -642,7 +716,8 @@ void MainWindow::ExitCommand() {
 }
 
 void MainWindow::OpenHelp(int context) {
-  if (!help_) help_ = std::make_unique<HelpViewer>(options_.programDir + QStringLiteral("SPRNGZIB.HLP"));
+  if (!help_) help_ = std::make_unique<HelpViewer>(options_.programDir / "SPRNGZIB.HLP");
+  help_->SetZoom(zoom_);
   help_->Open(context);
 }
 

@@ -1,6 +1,7 @@
 // The main window: layout, menus, key routing, and the stage the rules' scripts play on.
 #pragma once
 
+#include <QLockFile>
 #include <QMainWindow>
 #include <QPointer>
 #include <QTimer>
@@ -37,7 +38,7 @@ class MainWindow : public QMainWindow, public ScriptPlayer::Stage {
  public:
   struct Options {
     QString boardPath = QStringLiteral("SPRNGZIB.BRD");  // bare name: the working directory
-    QString programDir;                                  // help and settings live here
+    std::filesystem::path programDir;                    // help and settings live here (the file system's bytes)
     QString configDir;                       // the settings' home when programDir cannot be written; empty: the user's
     std::optional<bool> programDirWritable;  // tests decide; otherwise it is tried
     QString soundModule;                     // the audio player module; empty: libzibsound.so beside the program
@@ -73,6 +74,7 @@ class MainWindow : public QMainWindow, public ScriptPlayer::Stage {
   void SwitchModeCommand();
   void GoToLevelCommand();
   void ExitCommand();
+  void RequestExit();  // Exit, once the turn playing has ended (a signal from the desktop)
   void OpenHelp(int context);
   void ShowAbout();
   void SoundOptionClick(SoundOption item);
@@ -118,6 +120,11 @@ class MainWindow : public QMainWindow, public ScriptPlayer::Stage {
   void LoadSettings();
   // False when the file could not be written (the player has been told).
   bool SaveSettings();
+  // The same in the middle of play: a failure is said after the turn, once.
+  void SaveProgress();
+  // A quiet line over the foot of the window for a few seconds; it never takes the keyboard.
+  void ShowNotice(const QString& text);
+  static bool Refused(const Script& s) { return !s.empty() && s.back().kind == Event::Kind::BoardRefused; }
   void ShowSoundChecks();
   // Runs a turn of the rules and records it in the level's history under the key's letter.
   Script Turn(char letter, const std::function<Script()>& command);
@@ -157,6 +164,11 @@ class MainWindow : public QMainWindow, public ScriptPlayer::Stage {
   void FlushRelease();
 
   std::filesystem::path settingsLoad_, settingsSave_;
+  std::unique_ptr<QLockFile> lock_;
+  QString lastSaveError_;
+  QLabel* notice_ = nullptr;
+  QTimer noticeTimer_{this};
+  bool noDeviceSaid_ = false;
   // An arrow's release waits a moment: X sends each auto-repeat as a release and a press with
   // the same time stamp, and only a release that no such press follows ends the key.
   QTimer releaseTimer_{this};

@@ -18,5 +18,8 @@ struct SoundModuleSetup {
 using MakeSoundPlayerFunction = SoundPlayer* (*)(const SoundModuleSetup&);
 inline constexpr const char* MakeSoundPlayerSymbol = "zib_make_sound_player";
 inline constexpr const char* SoundModuleFileName = "libzibsound.so";
+// The reason a file cannot sound when the machine has no way to play it at all: the window says
+// it quietly, once, instead of a box per file.
+inline constexpr const char* NoAudioDeviceReason = "there is no audio output device.";
 
 }  // namespace zib

@@ -11,6 +11,7 @@
 #include <optional>
 #include <utility>
 
+#include "sound/module.h"
 #include "sound/system_beep.h"
 #include "sound/wav_check.h"
 
@@ -70,7 +71,7 @@ void QtSoundPlayer::PlayWav(const std::string& fileName) {
   QSoundEffect* effect = Load(name, path, true);
   if (!effect) return;  // failed at once and reported
   if (QMediaDevices::defaultAudioOutput().isNull()) {
-    if (!deviceReported_) Report(name, tr("there is no audio output device."));
+    if (!deviceReported_) Report(name, QString::fromLatin1(NoAudioDeviceReason));
     deviceReported_ = true;
     return;
   }

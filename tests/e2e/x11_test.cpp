@@ -337,6 +337,41 @@ TEST(RealWindow, ALargeScreenStartsAtTwiceTheSizeAndTheChoiceIsKept) {
   EXPECT_EQ(WidthBecomes(game.window, 522), 522);
 }
 
+// A logout or a polite kill ends the game as File > Exit does: the settings are saved.
+TEST(RealWindow, TermAndHangUpEndTheGameAsExitDoes) {
+  for (int sig : {SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(sig);
+    Game game({MakeLevel(kBoard)});
+    ASSERT_FALSE(game.window.empty());
+    kill(game.pid, sig);
+    EXPECT_EQ(game.Wait(), 0);
+    EXPECT_TRUE(std::filesystem::exists(game.folder + "/SPRNGZIB.INI"));
+  }
+}
+
+// A folder whose name is not valid UTF-8 (Latin-1 "\xe9t\xe9") is still the program's folder:
+// the settings are written there, not at the root.
+TEST(RealWindow, AFolderNameThatIsNotUtf8IsStillTheProgramsFolder) {
+  QTemporaryDir dir;
+  const std::filesystem::path folder = std::filesystem::path(dir.path().toStdString()) / "\xe9t\xe9";
+  std::filesystem::create_directory(folder);
+  StoredLevel level = MakeLevel(kBoard);
+  level.record.LevelNumber = 1;
+  const auto bytes = WriteBoardFile({level});
+  std::ofstream(folder / "SPRNGZIB.BRD", std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  std::filesystem::copy_file(SPRUNGZIB, folder / "sprungzib");
+  const pid_t pid = Spawn({(folder / "sprungzib").string()}, folder.string());
+  const std::string window = Shell("timeout 20 xdotool search --sync --all --onlyvisible --pid " +
+                                   std::to_string(pid) + " --name '^SprungZib$' | head -n 1");
+  ASSERT_FALSE(window.empty());
+  kill(pid, SIGTERM);  // ends as Exit does, saving the settings
+  int status = 0;
+  waitpid(pid, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_TRUE(std::filesystem::exists(folder / "SPRNGZIB.INI"));
+}
+
 TEST(RealWindow, MissingBoardFileEndsBeforeAnyWindow) {
   QTemporaryDir dir;
   const std::string folder = dir.path().toStdString();

@@ -190,6 +190,7 @@ TEST(SaveSettings, WhatIsSavedIsWhatTheNextStartReads) {
   test::TempDir dir;
   const auto file = SettingsPath(dir.path);
   for (const Case& c : cases) {
+    std::filesystem::remove(file);  // a file with a higher level would keep it (below)
     SaveSettings(file, static_cast<std::uint8_t>(c.highest), static_cast<std::uint8_t>(c.current),
                  static_cast<std::uint8_t>(c.soundSaved), c.left, c.top);
     const Settings s = LoadSettings(file, LevelCount);
@@ -199,6 +200,30 @@ TEST(SaveSettings, WhatIsSavedIsWhatTheNextStartReads) {
     EXPECT_EQ(s.Left, c.left);
     EXPECT_EQ(s.Top, c.top);
     EXPECT_EQ(IniText(test::ReadText(file)).Read("GAME", "Sounds"), std::to_string(c.soundRead));
+  }
+}
+
+// Another copy of the game may have saved a higher level meanwhile: a save never lowers it, but
+// only a level stored with its own password counts.
+TEST(SaveSettings, NeverLowersTheHighestLevelInTheFile) {
+  const struct {
+    std::string stored;  // HighLev and HighPwd in the file
+    int saved, kept;
+  } cases[] = {
+      {"HighLev=12\nHighPwd=" + LevelPassword(12), 5, 12},
+      {"HighLev=3\nHighPwd=" + LevelPassword(3), 5, 5},
+      {"HighLev=12\nHighPwd=" + LevelPassword(11), 5, 5},  // not its password
+      {"HighLev=300\nHighPwd=" + LevelPassword(44), 5, 5},  // not a level at all
+  };
+  test::TempDir dir;
+  const auto file = SettingsPath(dir.path);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored);
+    test::WriteText(file, "[GAME]\n" + c.stored + "\nCurLev=1\nCurPwd=" + LevelPassword(1) + "\n");
+    SaveSettings(file, static_cast<std::uint8_t>(c.saved), 2, 1, 0, 0);
+    const Settings s = LoadSettings(file, LevelCount);
+    EXPECT_EQ(s.HighestLevel, c.kept);
+    EXPECT_EQ(s.LevelNumber, 2);  // the copy's own place is saved as it is
   }
 }
 

@@ -118,7 +118,7 @@ TEST(WhileRunning, MissingHelpFileIsSaidInWords) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    HelpViewer help(dir.filePath(c.name));
+    HelpViewer help(QFile::encodeName(dir.filePath(c.name)).toStdString());
     help.Open(105);
     EXPECT_TRUE(help.isVisible());
     EXPECT_TRUE(help.browser()->toPlainText().contains("No help available"));
@@ -167,7 +167,7 @@ TEST(Help, LinksNeverLeaveTheHelpFileAndWebLinksGoToTheBrowser) {
   UrlCatcher desktop;
   QDesktopServices::setUrlHandler("https", &desktop, "Open");
 
-  HelpViewer help(dir.filePath("SPRNGZIB.HLP"));
+  HelpViewer help(QFile::encodeName(dir.filePath("SPRNGZIB.HLP")).toStdString());
   help.Open(101);  // a pipe among its pictures would have blocked here
   QTextBrowser* browser = help.browser();
   const auto picture = [&](const QUrl& url) {  // as loaded, or already decoded by the layout

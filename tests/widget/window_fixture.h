@@ -31,7 +31,7 @@ struct Window {
     if (prepare) prepare(dir.path());
     MainWindow::Options o;
     o.boardPath = path;
-    o.programDir = dir.path() + QLatin1Char('/');
+    o.programDir = QFile::encodeName(dir.path() + QLatin1Char('/')).toStdString();
     o.fatal = [this](const QString& text) { fatals << text; };
     o.error = [this](const QString& text) { errors << text; };
     o.soundModule = QStringLiteral(ZIB_SOUND_MODULE);

@@ -9,9 +9,11 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTextBrowser>
 
 #include "progress/settings.h"
 #include "shell/about_box.h"
+#include "shell/help_viewer.h"
 #include "shell/tile_grid.h"
 #include "shell/zoom.h"
 #include "window_fixture.h"
@@ -109,6 +111,23 @@ TEST(Zoom, ZoomInStopsWhereTheWindowStillFits) {
   EXPECT_FALSE(win.Find<QAction>("ZoomIn")->isEnabled());
   win.Find<QAction>("ZoomIn")->trigger();
   EXPECT_EQ(win.w->zoom(), 3);
+}
+
+TEST(Zoom, TheHelpShowsTheGamesOwnPicturesAtTheFactor) {
+  HelpViewer help(ZIB_HELP_FILE);
+  help.Open(110);
+  const QString html = help.browser()->toHtml();
+  for (const char* sprite : {"WALL", "ARROWUP", "HOLE", "CAMERA", "EXIT", "DARK"})
+    EXPECT_TRUE(html.contains(QStringLiteral("sprite:") + sprite)) << sprite;
+  const QImage wall = QImage(QStringLiteral(":/sprites/WALL.xpm"));
+  for (int k : {1, 2, 3}) {
+    help.SetZoom(k);
+    const QImage shown = help.browser()->loadResource(QTextDocument::ImageResource, QUrl("sprite:WALL")).value<QImage>();
+    EXPECT_EQ(shown.convertToFormat(QImage::Format_RGB32),
+              wall.scaled(wall.size() * k, Qt::IgnoreAspectRatio, Qt::FastTransformation).convertToFormat(QImage::Format_RGB32));
+  }
+  // Nothing but the game's sprites comes from that scheme.
+  EXPECT_TRUE(help.browser()->loadResource(QTextDocument::ImageResource, QUrl("sprite:../../etc/passwd")).value<QImage>().isNull());
 }
 
 TEST(Zoom, TheFactorIsKeptInItsOwnSection) {

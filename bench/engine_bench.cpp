@@ -2,9 +2,9 @@
 // cameras, loads.
 #include <benchmark/benchmark.h>
 
-#include "rules/view.h"
 #include "level/board_writer.h"
 #include "rules/rules.h"
+#include "rules/view.h"
 
 namespace zib {
 namespace {

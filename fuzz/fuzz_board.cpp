@@ -18,12 +18,12 @@
 #include <string>
 #include <vector>
 
-#include "rules/view.h"
 #include "level/errors.h"
 #include "progress/goto_level.h"
 #include "progress/password.h"
 #include "require.h"
 #include "rules/key_alphabet.h"
+#include "rules/view.h"
 
 namespace {
 
@@ -67,9 +67,7 @@ void CheckScript(const Game& g, const Script& script, MemoryBoard& board, LevelR
       case Event::Kind::Info:
         REQUIRE(e.text.size() < LevelMessageSize || e.text == ClosingMessage() || e.text == TooFewLevelsText, g);
         break;
-      case Event::Kind::Fatal:
-        REQUIRE(&e == &script.back(), g);
-        throw Ending("fatal error " + e.text);
+      case Event::Kind::Fatal: REQUIRE(&e == &script.back(), g); throw Ending("fatal error " + e.text);
       case Event::Kind::BoardRefused: REQUIRE(&e == &script.back(), g); throw Ending("board refused");
     }
   }

@@ -9,11 +9,13 @@
 
 namespace zib {
 
-#define ZIB_SPRITES(X)                                                                                       \
-  X(BLANK) X(DARK) X(WALL) X(ARROWUP) X(ARROWDOWN) X(ARROWLEFT) X(ARROWRIGHT) X(HOLE) X(BOMB) X(SWITCHON)   \
-  X(SWITCHOFF) X(CAMERA) X(CAMERAALARM) X(BLOCK) X(EXIT) X(BOARDNS) X(BOARDEW) X(BRIDGENS) X(BRIDGEEW)     \
-  X(MOVEWALLS) X(BOMBGONE) X(ZIBPIC) X(ZIBBOMB) X(ZIBSWON) X(ZIBSWOFF) X(HOLEZIB) X(EXITZIB) X(BLAST1)      \
+// clang-format off
+#define ZIB_SPRITES(X)                                                                                    \
+  X(BLANK) X(DARK) X(WALL) X(ARROWUP) X(ARROWDOWN) X(ARROWLEFT) X(ARROWRIGHT) X(HOLE) X(BOMB) X(SWITCHON) \
+  X(SWITCHOFF) X(CAMERA) X(CAMERAALARM) X(BLOCK) X(EXIT) X(BOARDNS) X(BOARDEW) X(BRIDGENS) X(BRIDGEEW)  \
+  X(MOVEWALLS) X(BOMBGONE) X(ZIBPIC) X(ZIBBOMB) X(ZIBSWON) X(ZIBSWOFF) X(HOLEZIB) X(EXITZIB) X(BLAST1)   \
   X(BLAST2) X(BLAST3) X(BBLAST) X(ZIBBBLAST) X(HOLEBLOCK) X(SWBUTTON) X(SWBUTTOFF)
+// clang-format on
 
 enum class Sprite : std::uint8_t {
 #define ZIB_SPRITE_ENUM(name) name,

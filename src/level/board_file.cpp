@@ -133,7 +133,8 @@ StoredLayout ReadStoredLevel(std::span<const std::uint8_t> file, int position, L
     return out;
   }
   // Stored row by row without the stride of 30.
-  for (std::size_t r = 1; r <= rows; ++r, pos += cols) std::memcpy(&rec.Board[SquareIndex(static_cast<int>(r), 1)], file.data() + pos, cols);
+  for (std::size_t r = 1; r <= rows; ++r, pos += cols)
+    std::memcpy(&rec.Board[SquareIndex(static_cast<int>(r), 1)], file.data() + pos, cols);
   out.messageAt = pos;
   if (HasMessage(rec.LevelKind) && pos + LevelMessageSize > file.size()) out.fault = LayoutFault::MessageCut;
   return out;

@@ -47,9 +47,7 @@ constexpr bool IsBaseSquare(CellCode c) { return c < BlockOffset; }
 constexpr bool RestsOnSquare(CellCode c) { return c >= BlockOffset && c < cell::TeleporterFirst; }
 constexpr bool IsBlock(CellCode c) { return c == cell::Block || (c >= BlockOffset && c < BoardNSOffset); }
 constexpr bool IsPlankNS(CellCode c) { return c == cell::BoardNS || (c >= BoardNSOffset && c < BoardEWOffset); }
-constexpr bool IsPlankEW(CellCode c) {
-  return c == cell::BoardEW || (c >= BoardEWOffset && c < cell::TeleporterFirst);
-}
+constexpr bool IsPlankEW(CellCode c) { return c == cell::BoardEW || (c >= BoardEWOffset && c < cell::TeleporterFirst); }
 // In transit during a wall step: a moving wall's code plus this, until the step settles.
 inline constexpr std::uint8_t TransitOffset = cell::TransitWallFirst - cell::MovingWallFirst;
 

@@ -55,9 +55,7 @@ struct LevelRecord {
 static_assert(sizeof(LevelRecord) == LevelRecordSize);
 
 // Square (r, c), both counted from 1, stride 30.
-constexpr std::size_t SquareIndex(int r, int c) {
-  return static_cast<std::size_t>(BoardSide * (r - 1) + (c - 1));
-}
+constexpr std::size_t SquareIndex(int r, int c) { return static_cast<std::size_t>(BoardSide * (r - 1) + (c - 1)); }
 
 inline std::size_t CheckedIndex(int r, int c) {
   if (r < 1 || r > BoardSide || c < 1 || c > BoardSide) throw std::out_of_range("square off the board");

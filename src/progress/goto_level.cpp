@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "rules/view.h"
 #include "progress/password.h"
 #include "rules/game.h"
+#include "rules/view.h"
 
 namespace zib {
 

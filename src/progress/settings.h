@@ -48,9 +48,9 @@ Settings LoadSettings(const std::filesystem::path& file, std::uint8_t levelCount
 // when it is missing; refuses a folder others can write and a settings file that is another
 // user's link.
 // The highest level is the higher of this one and the one the file holds with its password, so
-// that two copies of the game never set the player back. A sounds number outside 1 to 3 is saved as 0. Throws FileWriteError ("Unable to write to
-// <full path>: <why>") and leaves the old file intact when the save fails; a file that is there
-// but cannot be read is not written over, since its other sections would be lost.
+// that two copies of the game never set the player back. A sounds number outside 1 to 3 is saved as 0. Throws
+// FileWriteError ("Unable to write to <full path>: <why>") and leaves the old file intact when the save fails; a file
+// that is there but cannot be read is not written over, since its other sections would be lost.
 void SaveSettings(const std::filesystem::path& file, std::uint8_t highestLevel, std::uint8_t levelNumber,
                   std::uint8_t sounds, int left, int top, int zoom = 0);
 

@@ -28,10 +28,10 @@ enum class TurnOutcome : std::uint8_t {
 struct Game : GameState {
   explicit Game(BoardSource& b) : board(&b) {}
 
-  BoardSource* board;      // read afresh on every load, so a restart sees the file as it is now
-  bool recordEvents = true;  // off: the rules build no script (only a fatal ending), for the solver
+  BoardSource* board;                 // read afresh on every load, so a restart sees the file as it is now
+  bool recordEvents = true;           // off: the rules build no script (only a fatal ending), for the solver
   std::uint32_t levelsCompleted = 0;  // counts completions, for whoever runs without events
-  Script script;           // the events of the command now running
+  Script script;                      // the events of the command now running
 
   void Emit(Event e) {
     if (recordEvents) script.push_back(std::move(e));
@@ -41,10 +41,10 @@ struct Game : GameState {
 // The commands. Each returns its events; a fatal error of the rules or a board file that
 // refuses a load ends the script (Event::Kind::Fatal, BoardRefused) with the state as it was then.
 Script StartLevel(Game& g, int level, int highest);  // counts the levels, loads one and draws it
-Script PressKey(Game& g, int keyCode);                // one turn for a key-down (or an auto-repeat)
-Script ReleaseKey(Game& g, int keyCode);              // an arrow key acts when it is released
-Script RestartLevel(Game& g);                         // the RESTART button, and R
-Script ToggleSwitchMode(Game& g);                     // the switch-mode button, and O
+Script PressKey(Game& g, int keyCode);               // one turn for a key-down (or an auto-repeat)
+Script ReleaseKey(Game& g, int keyCode);             // an arrow key acts when it is released
+Script RestartLevel(Game& g);                        // the RESTART button, and R
+Script ToggleSwitchMode(Game& g);                    // the switch-mode button, and O
 
 // Level data through the game's board source (parts of the commands above).
 void CountLevels(Game& g);

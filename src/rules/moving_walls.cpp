@@ -54,7 +54,8 @@ void AdvanceMovingWalls(GameState& g) {
   // Every wall that moved settles where it landed, unless a later one of the step crushed it.
   for (int i = 0; i < landed.count; ++i) {
     CellCode& code = g.Board[landed.at[i]];
-    if (code >= cell::TransitWallFirst && code <= cell::TransitWallLast) code = static_cast<CellCode>(code - TransitOffset);
+    if (code >= cell::TransitWallFirst && code <= cell::TransitWallLast)
+      code = static_cast<CellCode>(code - TransitOffset);
   }
 }
 

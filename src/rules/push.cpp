@@ -1,8 +1,8 @@
 // Pushing blocks and planks: one square on, into holes, along bridges and through teleporters.
-#include "rules/view.h"
 #include "level/destinations.h"
 #include "level/errors.h"
 #include "rules/rules.h"
+#include "rules/view.h"
 
 namespace zib {
 namespace {

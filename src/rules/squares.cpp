@@ -2,8 +2,8 @@
 // a wall shifter or the detonator, and the little animations they share.
 #include <array>
 
-#include "rules/view.h"
 #include "rules/rules.h"
+#include "rules/view.h"
 
 namespace zib {
 namespace {
@@ -14,10 +14,10 @@ struct ArrowRule {
 };
 // Indexed by code - 1.
 constexpr std::array<ArrowRule, 4> kArrows = {{
-    {Down, cell::ArrowDown},   // ArrowUp
-    {Up, cell::ArrowUp},       // ArrowDown
-    {Right, cell::ArrowRight}, // ArrowLeft
-    {Left, cell::ArrowLeft},   // ArrowRight
+    {Down, cell::ArrowDown},    // ArrowUp
+    {Up, cell::ArrowUp},        // ArrowDown
+    {Right, cell::ArrowRight},  // ArrowLeft
+    {Left, cell::ArrowLeft},    // ArrowRight
 }};
 
 }  // namespace

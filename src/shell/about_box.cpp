@@ -48,7 +48,8 @@ AboutBox::AboutBox(QWidget* mainWindow) : QDialog(mainWindow), main_(mainWindow)
   icon->setScaledContents(true);
   icon->setGeometry(10, 10, 55, 47);
   Text(panel, QStringLiteral("SprungZib"), {110, 8, 307, 22}, 15, true)->setObjectName(QStringLiteral("ProductName"));
-  Text(panel, QStringLiteral("v2.1  11-28-95"), {110, 34, 307, 23}, 15, false)->setObjectName(QStringLiteral("Version"));
+  Text(panel, QStringLiteral("v2.1  11-28-95"), {110, 34, 307, 23}, 15, false)
+      ->setObjectName(QStringLiteral("Version"));
   Text(panel, QString(), {10, 64, 407, 25}, 15, false);
   Text(panel, QString(), {10, 88, 407, 25}, 15, false);
   Text(panel, QStringLiteral("If you have comments or suggestions, let me know."), {10, 112, 407, 25}, 15, false)

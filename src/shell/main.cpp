@@ -1,9 +1,10 @@
 // SprungZib: start-up, the event loop and the end.
-#include <QApplication>
-#include <QSocketNotifier>
 #include <fcntl.h>
 #include <signal.h>
 #include <unistd.h>
+
+#include <QApplication>
+#include <QSocketNotifier>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>

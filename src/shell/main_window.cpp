@@ -100,8 +100,10 @@ MainWindow::MainWindow(Options options)
   soundPlayer_.SetFailureHandler([this](const QString& file, const QString& reason) {
     if (reason == QLatin1String(NoAudioDeviceReason)) {
       // Said once per run, quietly: a box in the middle of play would take the keys away.
-      if (!noDeviceSaid_) ShowNotice(QStringLiteral("No sound: this computer has no audio output device. "
-                                                    "Options > Beeps still works."));
+      if (!noDeviceSaid_)
+        ShowNotice(
+            QStringLiteral("No sound: this computer has no audio output device. "
+                           "Options > Beeps still works."));
       noDeviceSaid_ = true;
       return;
     }
@@ -194,8 +196,9 @@ void MainWindow::LoadSettings() {
     lock_ = std::make_unique<QLockFile>(QFile::decodeName(QByteArray::fromStdString(settingsSave_.string() + ".lock")));
     lock_->setStaleLockTime(0);  // a lock whose program is gone is taken over
     if (!lock_->tryLock(0) && lock_->error() == QLockFile::LockFailedError)
-      ReportLater(QStringLiteral("Another copy of SprungZib is running with the same progress file. Both keep "
-                                 "the highest level reached: neither sets the other back."));
+      ReportLater(
+          QStringLiteral("Another copy of SprungZib is running with the same progress file. Both keep "
+                         "the highest level reached: neither sets the other back."));
   }
   solutions_ = std::make_unique<PlayerSolutions>(settingsSave_.parent_path() / SolutionsFileName);
   if (const std::string said = solutions_->Load(); !said.empty()) ReportLater(QString::fromStdString(said));

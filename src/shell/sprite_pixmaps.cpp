@@ -13,8 +13,8 @@ const QPixmap& SpritePixmaps::operator[](Sprite s) const {
   QPixmap& pixmap = pixmaps_[static_cast<std::size_t>(s)];
   if (pixmap.isNull()) {
     const auto name = SpriteName(s);
-    pixmap = QPixmap(QStringLiteral(":/sprites/") + QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())) +
-                     QStringLiteral(".xpm"));
+    pixmap = QPixmap(QStringLiteral(":/sprites/") +
+                     QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())) + QStringLiteral(".xpm"));
   }
   return pixmap;
 }

@@ -85,7 +85,8 @@ void ZoomOne(QWidget* w, int k, bool topLevel) {
     w->setFont(f);
   }
   if (auto* frame = qobject_cast<QFrame*>(w)) frame->setLineWidth(Remembered(w, kLine, frame->lineWidth()) * k);
-  if (auto* button = qobject_cast<QAbstractButton*>(w)) button->setIconSize(Remembered(w, kIcon, button->iconSize()) * k);
+  if (auto* button = qobject_cast<QAbstractButton*>(w))
+    button->setIconSize(Remembered(w, kIcon, button->iconSize()) * k);
   if (auto* label = qobject_cast<QLabel*>(w); label && !label->pixmap().isNull())
     label->setPixmap(ScalePixels(Remembered(w, kPixmap, label->pixmap()), k));
 }

@@ -362,8 +362,8 @@ TEST(RealWindow, AFolderNameThatIsNotUtf8IsStillTheProgramsFolder) {
       .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   std::filesystem::copy_file(SPRUNGZIB, folder / "sprungzib");
   const pid_t pid = Spawn({(folder / "sprungzib").string()}, folder.string());
-  const std::string window = Shell("timeout 20 xdotool search --sync --all --onlyvisible --pid " +
-                                   std::to_string(pid) + " --name '^SprungZib$' | head -n 1");
+  const std::string window = Shell("timeout 20 xdotool search --sync --all --onlyvisible --pid " + std::to_string(pid) +
+                                   " --name '^SprungZib$' | head -n 1");
   ASSERT_FALSE(window.empty());
   kill(pid, SIGTERM);  // ends as Exit does, saving the settings
   int status = 0;

@@ -1,8 +1,9 @@
 // Counting and loading levels, and refusing damaged board files.
+#include "level/board_file.h"
+
 #include <gtest/gtest.h>
 
 #include "fixture.h"
-#include "level/board_file.h"
 
 namespace zib::test {
 namespace {
@@ -24,11 +25,11 @@ TEST(CountLevels, TableEndsAtFirstWordThatIsNotPositive) {
   std::vector<std::uint8_t> ninetyNine;
   for (int i = 0; i < 99; ++i) ninetyNine.insert(ninetyNine.end(), {0x10, 0x00});
   const Case cases[] = {
-      {Words({10, 20, 30, 40, 0}), 3},          // three levels, one further word, zero
-      {Words({10, 20, 30, 40, 0x8000}), 3},     // 0x8000 is negative
+      {Words({10, 20, 30, 40, 0}), 3},       // three levels, one further word, zero
+      {Words({10, 20, 30, 40, 0x8000}), 3},  // 0x8000 is negative
       {Words({10, 20, 30, 40, 0xFFFF}), 3},
       {Words({10, 20, 0}), 1},
-      {ninetyNine, 98},                          // the scan stops at the 100th word
+      {ninetyNine, 98},  // the scan stops at the 100th word
   };
   for (const Case& c : cases) {
     GameState g;
@@ -154,8 +155,8 @@ TEST(LoadLevel, RefusesTruncatedFilesAndBadNumbers) {
     std::size_t keep;
     const char* says;
   };
-  for (const Case& c : {Case{record + 11, "header"}, Case{record + 12 + 224, "squares"},
-                        Case{record + 12 + 225 + 49, "message"}}) {
+  for (const Case& c :
+       {Case{record + 11, "header"}, Case{record + 12 + 224, "squares"}, Case{record + 12 + 225 + 49, "message"}}) {
     std::vector<std::uint8_t> file(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(c.keep));
     GameState g;
     CountLevels(g, file);

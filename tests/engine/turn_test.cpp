@@ -1,10 +1,10 @@
 // Whole turns and the scripts they return: the rules, their outcomes and their order.
 #include <gtest/gtest.h>
 
-#include "rules/view.h"
 #include "fixture.h"
 #include "level/destinations.h"
 #include "rules/rules.h"
+#include "rules/view.h"
 
 namespace zib::test {
 namespace {
@@ -60,11 +60,11 @@ struct ArrowCase {
 
 TEST(Arrows, OneWayRuleAndSwitchTool) {
   const ArrowCase cases[] = {
-      {'^', 'v', false, 0, TurnOutcome::Refused},     {'^', '^', false, 0, TurnOutcome::Moved},
-      {'^', '<', false, 0, TurnOutcome::Moved},       {'^', '>', false, 0, TurnOutcome::Moved},
-      {'v', '^', false, 0, TurnOutcome::Refused},     {'<', '>', false, 0, TurnOutcome::Refused},
-      {'>', '<', false, 0, TurnOutcome::Refused},     {'>', '<', true, 0, TurnOutcome::Refused},
-      {'>', '>', true, 0, TurnOutcome::Moved},        {'>', '>', true, 1, TurnOutcome::ArrowTurned},
+      {'^', 'v', false, 0, TurnOutcome::Refused},    {'^', '^', false, 0, TurnOutcome::Moved},
+      {'^', '<', false, 0, TurnOutcome::Moved},      {'^', '>', false, 0, TurnOutcome::Moved},
+      {'v', '^', false, 0, TurnOutcome::Refused},    {'<', '>', false, 0, TurnOutcome::Refused},
+      {'>', '<', false, 0, TurnOutcome::Refused},    {'>', '<', true, 0, TurnOutcome::Refused},
+      {'>', '>', true, 0, TurnOutcome::Moved},       {'>', '>', true, 1, TurnOutcome::ArrowTurned},
       {'^', 'v', true, 1, TurnOutcome::ArrowTurned},
   };
   const std::pair<char, CellCode> turned[] = {{'^', 2}, {'v', 1}, {'<', 4}, {'>', 3}};
@@ -123,9 +123,8 @@ TEST(Walls, BombBlowsAWallAwayWithThreeFrames) {
   EXPECT_EQ(p.events, std::vector<Event>{Cue(5)});
   p.Keys("v^");
   p.Key('>');
-  EXPECT_EQ(p.events, (std::vector<Event>{Show(1, "ZIBPIC"), Cue(4), Show(2, "BLAST1"), Wait(3),
-                                               Show(2, "BLAST2"), Wait(3), Show(2, "BLAST3"), Wait(3),
-                                               Show(1, "BLANK"), Show(2, "ZIBPIC")}));
+  EXPECT_EQ(p.events, (std::vector<Event>{Show(1, "ZIBPIC"), Cue(4), Show(2, "BLAST1"), Wait(3), Show(2, "BLAST2"),
+                                          Wait(3), Show(2, "BLAST3"), Wait(3), Show(1, "BLANK"), Show(2, "ZIBPIC")}));
   EXPECT_EQ(p.g.Sq(1, 2), cell::Floor);
   EXPECT_EQ(p.g.CarryingBomb, 0);
 }
@@ -135,8 +134,13 @@ TEST(Holes, HeroFallsAndTheLevelRestarts) {
   lv.record.Board[SquareIndex(5, 5)] = 208;
   Play p(lv);
   p.Key('>');
-  const std::vector<Event> start = {Show(1, "BLANK"), Cue(1), Show(2, "HOLEZIB"), Wait(11), {K::Load, 1, {}},
-                                    {K::Caption, 0, {}, "1"}, {K::Glyph, 0, Sprite::SWBUTTOFF}};
+  const std::vector<Event> start = {Show(1, "BLANK"),
+                                    Cue(1),
+                                    Show(2, "HOLEZIB"),
+                                    Wait(11),
+                                    {K::Load, 1, {}},
+                                    {K::Caption, 0, {}, "1"},
+                                    {K::Glyph, 0, Sprite::SWBUTTOFF}};
   EXPECT_TRUE(std::equal(start.begin(), start.end(), p.events.begin()));
   // After the reload the walls of a kind 3 level advance at once.
   EXPECT_EQ(p.g.WallTick, 1);
@@ -196,8 +200,13 @@ TEST(Detonator, BlowsUpEveryVisibleBombAndClearsTheHand) {
 TEST(Completion, NextLevelPasswordThenItsMessage) {
   Play p({MakeLevel({"ZX"}), MakeLevel({".Z"}, 15, 15, 1, "Caf\xe9"), MakeLevel({"Z"})});
   p.Key('>');
-  const std::vector<Event> expected_head = {Show(1, "BLANK"), Show(2, "EXITZIB"), Cue(2), Wait(3), {K::Load, 2, {}},
-                                            {K::Caption, 0, {}, "2"}, {K::Glyph, 0, Sprite::SWBUTTOFF}};
+  const std::vector<Event> expected_head = {Show(1, "BLANK"),
+                                            Show(2, "EXITZIB"),
+                                            Cue(2),
+                                            Wait(3),
+                                            {K::Load, 2, {}},
+                                            {K::Caption, 0, {}, "2"},
+                                            {K::Glyph, 0, Sprite::SWBUTTOFF}};
   EXPECT_TRUE(std::equal(expected_head.begin(), expected_head.end(), p.events.begin()));
   const std::vector<Event> expected_tail = {{K::Password, 2, {}}, {K::Info, 0, {}, "Caf\xe9"}};
   EXPECT_TRUE(std::equal(expected_tail.begin(), expected_tail.end(), p.events.end() - 2));
@@ -225,8 +234,8 @@ TEST(Exit, WatchedExitRestartsTheLevelWithoutTheExitCue) {
   Play p(MakeLevel({"ZX.C"}));
   p.Key('>');
   EXPECT_EQ(p.Cues(), std::vector<int>{0});
-  const std::vector<Event> head = {Show(1, "BLANK"), Show(2, "EXITZIB"), Cue(0), Show(4, "CAMERAALARM"), Wait(11),
-                                   {K::Load, 1, {}}};
+  const std::vector<Event> head = {Show(1, "BLANK"),       Show(2, "EXITZIB"), Cue(0),
+                                   Show(4, "CAMERAALARM"), Wait(11),           {K::Load, 1, {}}};
   EXPECT_TRUE(std::equal(head.begin(), head.end(), p.events.begin()));
   EXPECT_TRUE(p.Only(K::Password).empty());
 }
@@ -243,9 +252,9 @@ TEST(Camera, SightAlongTheRow) {
     char between;
     bool seen;
   };
-  const Case cases[] = {{'.', true}, {'B', false}, {'S', false}, {'#', false}, {'O', true}, {'^', true},
-                        {'b', true}, {'s', true},  {'X', false}, {'I', false}, {'=', false}, {'|', false},
-                        {'K', false}, {'D', false}, {'W', true}, {'T', true}, {'M', false}};
+  const Case cases[] = {{'.', true},  {'B', false}, {'S', false}, {'#', false}, {'O', true},  {'^', true},
+                        {'b', true},  {'s', true},  {'X', false}, {'I', false}, {'=', false}, {'|', false},
+                        {'K', false}, {'D', false}, {'W', true},  {'T', true},  {'M', false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(1, c.between));
     Play p(MakeLevel({"C..Z"}));
@@ -261,10 +270,10 @@ TEST(Camera, AlarmOrder) {
     std::vector<int> alarmCells;
   };
   const Case cases[] = {
-      {{"C.C.Z"}, {3}},              // only the nearer camera before the square
-      {{"Z.C.C"}, {3, 5}},           // every camera after it, nearest first
-      {{"Z.C#C"}, {3}},              // up to the first square that blocks
-      {{"C.Z.C"}, {1}},              // one before: none after
+      {{"C.C.Z"}, {3}},                // only the nearer camera before the square
+      {{"Z.C.C"}, {3, 5}},             // every camera after it, nearest first
+      {{"Z.C#C"}, {3}},                // up to the first square that blocks
+      {{"C.Z.C"}, {1}},                // one before: none after
       {{".C", ".", ".Z.C"}, {34, 2}},  // the row scan's alarm comes first
       {{"ZC"}, {2}},
   };
@@ -353,8 +362,8 @@ TEST(Push, Table) {
 TEST(Push, BlockFallsWithItsAnimationAndAPlankBridgesWithCue9) {
   Play p(MakeLevel({"ZKO"}));
   p.Key('>');
-  EXPECT_EQ(p.events, (std::vector<Event>{Cue(3), Show(3, "HOLEBLOCK"), Show(1, "BLANK"), Show(2, "ZIBPIC"),
-                                               Wait(11), Show(3, "HOLE"), Show(1, "BLANK"), Show(2, "ZIBPIC")}));
+  EXPECT_EQ(p.events, (std::vector<Event>{Cue(3), Show(3, "HOLEBLOCK"), Show(1, "BLANK"), Show(2, "ZIBPIC"), Wait(11),
+                                          Show(3, "HOLE"), Show(1, "BLANK"), Show(2, "ZIBPIC")}));
   Play q(MakeLevel({"Z-O"}));
   q.Key('>');
   EXPECT_EQ(q.events, (std::vector<Event>{Cue(9), Show(3, "BRIDGEEW"), Show(1, "BLANK"), Show(2, "ZIBPIC")}));
@@ -573,13 +582,13 @@ TEST(Sprites, CodesDarkVariantsAndFatal003) {
     const char* dark;
   };
   const Case cases[] = {
-      {0, "BLANK", "DARK"},        {4, "ARROWRIGHT", "DARK"}, {5, "HOLE", "DARK"},
-      {6, "BLANK", "DARK"},        {7, "BLANK", "DARK"},      {8, "MOVEWALLS", "MOVEWALLS"},
-      {9, "BOMB", "BOMB"},         {11, "WALL", "DARK"},      {12, "CAMERA", "CAMERA"},
-      {13, "BLOCK", "BLOCK"},      {39, "BLOCK", "BLOCK"},    {14, "EXIT", "EXIT"},
-      {45, "BOARDNS", "BOARDNS"},  {16, "BOARDEW", "BOARDEW"}, {17, "BRIDGENS", "BRIDGENS"},
+      {0, "BLANK", "DARK"},         {4, "ARROWRIGHT", "DARK"},    {5, "HOLE", "DARK"},
+      {6, "BLANK", "DARK"},         {7, "BLANK", "DARK"},         {8, "MOVEWALLS", "MOVEWALLS"},
+      {9, "BOMB", "BOMB"},          {11, "WALL", "DARK"},         {12, "CAMERA", "CAMERA"},
+      {13, "BLOCK", "BLOCK"},       {39, "BLOCK", "BLOCK"},       {14, "EXIT", "EXIT"},
+      {45, "BOARDNS", "BOARDNS"},   {16, "BOARDEW", "BOARDEW"},   {17, "BRIDGENS", "BRIDGENS"},
       {18, "BRIDGEEW", "BRIDGEEW"}, {19, "BOMBGONE", "BOMBGONE"}, {80, "BLANK", "DARK"},
-      {200, "BLANK", "DARK"},      {205, "BLOCK", "BLOCK"},   {220, "BLOCK", "BLOCK"},
+      {200, "BLANK", "DARK"},       {205, "BLOCK", "BLOCK"},      {220, "BLOCK", "BLOCK"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(SpriteName(*SpriteFor(c.code, false, false)), c.light) << int(c.code);
@@ -601,8 +610,8 @@ TEST(Commands, SwitchModeRedrawsToolsAndRestartReloads) {
   Play p(MakeLevel({"ZS.s"}));
   p.g.CarryingSwitch = 1;
   p.Key('O');
-  EXPECT_EQ(p.events, (std::vector<Event>{Cue(11), {K::Glyph, 0, Sprite::SWBUTTON}, Show(2, "SWITCHON"),
-                                               Show(1, "ZIBSWON")}));
+  EXPECT_EQ(p.events,
+            (std::vector<Event>{Cue(11), {K::Glyph, 0, Sprite::SWBUTTON}, Show(2, "SWITCHON"), Show(1, "ZIBSWON")}));
   EXPECT_EQ(p.g.SwitchMode, 1);
   p.Key('R');
   EXPECT_EQ(p.events[0], Cue(8));

@@ -212,7 +212,7 @@ TEST(SaveSettings, NeverLowersTheHighestLevelInTheFile) {
   } cases[] = {
       {"HighLev=12\nHighPwd=" + LevelPassword(12), 5, 12},
       {"HighLev=3\nHighPwd=" + LevelPassword(3), 5, 5},
-      {"HighLev=12\nHighPwd=" + LevelPassword(11), 5, 5},  // not its password
+      {"HighLev=12\nHighPwd=" + LevelPassword(11), 5, 5},   // not its password
       {"HighLev=300\nHighPwd=" + LevelPassword(44), 5, 5},  // not a level at all
   };
   test::TempDir dir;

@@ -85,7 +85,8 @@ TEST(ShippedLevels, EveryStoredSolutionCompletesItsLevel) {
     bool completed = false;
     for (std::size_t i = 0; i < keys.size(); ++i) {
       ASSERT_FALSE(completed) << "level " << level << " completes before key " << i;
-      ASSERT_NE(std::string("^v<>O").find(keys[i]), std::string::npos) << "level " << level << ": key '" << keys[i] << "'";
+      ASSERT_NE(std::string("^v<>O").find(keys[i]), std::string::npos)
+          << "level " << level << ": key '" << keys[i] << "'";
       const Script script = *PlayKey(g, keys[i]);
       for (const Event& e : script) completed = completed || e.kind == Event::Kind::Password;
     }

@@ -7,8 +7,8 @@
 #include <QMessageBox>
 #include <QTimer>
 
-#include "rules/view.h"
 #include "progress/password.h"
+#include "rules/view.h"
 #include "window_fixture.h"
 
 namespace zib::test {
@@ -75,16 +75,16 @@ TEST(GoToDialog, EntriesAndTheirResults) {
   } cases[] = {
       {"3", "", 3, {}},
       {"5", "", 5, {}},
-      {"   2", "", 2, {}},                          // leading spaces are fine
-      {"7", Pwd(7).toLower(), 7, {}},               // above the highest, password in lower case; no message
+      {"   2", "", 2, {}},             // leading spaces are fine
+      {"7", Pwd(7).toLower(), 7, {}},  // above the highest, password in lower case; no message
       {"6", "AA1110", 0, {invalidPassword}},
       {"abc", "", 0, {invalidLevel}},
       {"", "", 0, {invalidLevel}},
-      {"4 ", "", 0, {invalidLevel}},                // a trailing space is not a number
-      {"257", "", 1, {}},                           // modulo 256
+      {"4 ", "", 0, {invalidLevel}},  // a trailing space is not a number
+      {"257", "", 1, {}},             // modulo 256
       {"0", "", 0, {"Error: There is no level 0.  Try Again."}},
       {"256", Pwd(0), 0, {"Error: There is no level 0.  Try Again."}},
-      {"-1", Pwd(255), 0, {lucky}},                 // 255, above the levels the file holds
+      {"-1", Pwd(255), 0, {lucky}},  // 255, above the levels the file holds
       {"-1", "", 0, {invalidPassword}},
       {"21", Pwd(21), 0, {lucky}},
       {"21", Pwd(20), 0, {invalidPassword}},

@@ -15,9 +15,9 @@
 #include <random>
 #include <set>
 
-#include "rules/view.h"
 #include "progress/password.h"
 #include "progress/settings.h"
+#include "rules/view.h"
 #include "shell/tile_grid.h"
 #include "window_fixture.h"
 

@@ -63,7 +63,8 @@ TEST(ProgressKept, TwoCopiesNeverSetTheProgressBack) {
   });
   ASSERT_TRUE(second.created);
   EXPECT_TRUE(QTest::qWaitFor([&] { return !second.errors.isEmpty(); }, 10000));
-  EXPECT_TRUE(second.errors.join(" ").contains("Another copy of SprungZib is running")) << second.errors.join(" ").toStdString();
+  EXPECT_TRUE(second.errors.join(" ").contains("Another copy of SprungZib is running"))
+      << second.errors.join(" ").toStdString();
   EXPECT_TRUE(first.errors.isEmpty());
 
   // The first completes two levels and ends; the second, still at level 1, ends later.
@@ -120,7 +121,7 @@ TEST(ProgressKept, NoSoundDeviceIsSaidOnceQuietly) {
   });
   ASSERT_TRUE(win.created);
   win.w->show();
-  QDir::setCurrent(win.dir.path());  // sounds are looked for in the working directory
+  QDir::setCurrent(win.dir.path());                    // sounds are looked for in the working directory
   for (int i = 0; i < 3; ++i) win.Tap(Qt::Key_Space);  // the "can't do that" sound, three times
   auto* notice = win.Find<QLabel>("Notice");
   ASSERT_TRUE(QTest::qWaitFor([&] { return (notice = win.Find<QLabel>("Notice")) && notice->isVisible(); }, 10000));

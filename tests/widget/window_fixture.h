@@ -58,7 +58,9 @@ struct Window {
     Release(qtKey);
     Settle();
   }
-  void Settle() { EXPECT_TRUE(QTest::qWaitFor([this] { return !w->turnRunning(); }, 20000)); }
+  void Settle() {
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !w->turnRunning(); }, 20000));
+  }
   std::pair<int, int> Zib() const { return {w->game().ZibRow, w->game().ZibCol}; }
 
   QTemporaryDir dir;

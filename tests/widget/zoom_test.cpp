@@ -1,5 +1,7 @@
 // The window at 1x to 4x: pictures by repeated pixels, text and controls at the larger size,
 // the first start's choice, and the factor kept in the settings file.
+#include "shell/zoom.h"
+
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -15,7 +17,6 @@
 #include "shell/about_box.h"
 #include "shell/help_viewer.h"
 #include "shell/tile_grid.h"
-#include "shell/zoom.h"
 #include "window_fixture.h"
 
 namespace zib::test {
@@ -32,7 +33,7 @@ TEST(Zoom, FirstStartChoosesTheLargestFactorWithinFourFifthsOfTheScreen) {
     QSize screen;
     int zoom;
   } cases[] = {
-      {{800, 600}, 1},   {{1024, 768}, 1},  {{1366, 768}, 1}, {{1920, 1080}, 2},
+      {{800, 600}, 1},   {{1024, 768}, 1},  {{1366, 768}, 1},  {{1920, 1080}, 2},
       {{2560, 1440}, 2}, {{2880, 1800}, 3}, {{3840, 2160}, 4}, {{7680, 4320}, 4},
   };
   for (const auto& c : cases) {
@@ -45,8 +46,11 @@ TEST(Zoom, FirstStartChoosesTheLargestFactorWithinFourFifthsOfTheScreen) {
 // The frame and the view, as the window shows them.
 QImage BoardArea(Window& win) {
   const int k = win.w->zoom();
-  return win.w->centralWidget()->grab().toImage().copy(143 * k, 10 * k, 369 * k, 369 * k).convertToFormat(
-      QImage::Format_RGB32);
+  return win.w->centralWidget()
+      ->grab()
+      .toImage()
+      .copy(143 * k, 10 * k, 369 * k, 369 * k)
+      .convertToFormat(QImage::Format_RGB32);
 }
 
 TEST(Zoom, TheBoardAreaIsTheSamePicturesWithEveryPixelRepeated) {
@@ -122,12 +126,17 @@ TEST(Zoom, TheHelpShowsTheGamesOwnPicturesAtTheFactor) {
   const QImage wall = QImage(QStringLiteral(":/sprites/WALL.xpm"));
   for (int k : {1, 2, 3}) {
     help.SetZoom(k);
-    const QImage shown = help.browser()->loadResource(QTextDocument::ImageResource, QUrl("sprite:WALL")).value<QImage>();
+    const QImage shown =
+        help.browser()->loadResource(QTextDocument::ImageResource, QUrl("sprite:WALL")).value<QImage>();
     EXPECT_EQ(shown.convertToFormat(QImage::Format_RGB32),
-              wall.scaled(wall.size() * k, Qt::IgnoreAspectRatio, Qt::FastTransformation).convertToFormat(QImage::Format_RGB32));
+              wall.scaled(wall.size() * k, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                  .convertToFormat(QImage::Format_RGB32));
   }
   // Nothing but the game's sprites comes from that scheme.
-  EXPECT_TRUE(help.browser()->loadResource(QTextDocument::ImageResource, QUrl("sprite:../../etc/passwd")).value<QImage>().isNull());
+  EXPECT_TRUE(help.browser()
+                  ->loadResource(QTextDocument::ImageResource, QUrl("sprite:../../etc/passwd"))
+                  .value<QImage>()
+                  .isNull());
 }
 
 TEST(Zoom, TheFactorIsKeptInItsOwnSection) {

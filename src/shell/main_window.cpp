@@ -81,12 +81,17 @@ MainWindow::MainWindow(Options options)
     options_.fatal = [this](const QString& text) {
       QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), text, QMessageBox::Ok,
                       isVisible() ? this : nullptr);
+      box.setFont(BoxFont());
       box.exec();
       std::exit(1);
     };
   }
   if (!options_.error) {
-    options_.error = [this](const QString& text) { QMessageBox::critical(this, QStringLiteral("Error"), text); };
+    options_.error = [this](const QString& text) {
+      QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), text, QMessageBox::Ok, this);
+      box.setFont(BoxFont());
+      box.exec();
+    };
   }
   releaseTimer_.setObjectName(QStringLiteral("ReleaseTimer"));
   releaseTimer_.setSingleShot(true);
@@ -435,6 +440,12 @@ void MainWindow::SetZoom(int k) {
   KeepOnScreen();
 }
 
+QFont MainWindow::BoxFont() const {
+  QFont f = QApplication::font();
+  f.setPointSizeF(f.pointSizeF() * zoom_);
+  return f;
+}
+
 void MainWindow::KeepOnScreen() {
   const QRect a = AvailableArea();
   const QRect f = frameGeometry();
@@ -575,6 +586,7 @@ void MainWindow::OpenInformation(const std::string& latin1, std::function<void()
   auto* box =
       new QMessageBox(QMessageBox::Information, QStringLiteral("Information"), BoxText(latin1), QMessageBox::Ok, this);
   box->setObjectName(QStringLiteral("Information"));
+  box->setFont(BoxFont());
   box->setAttribute(Qt::WA_DeleteOnClose);
   connect(box, &QDialog::finished, this, [closed = std::move(closed)] { closed(); });
   box->open();

@@ -108,6 +108,7 @@ class MainWindow : public QMainWindow, public ScriptPlayer::Stage {
   void BuildMenus();
   void CentreOnScreen();
   void KeepOnScreen();
+  QFont BoxFont() const;  // the message boxes' text at the window's zoom
   QRect AvailableArea() const;
   void Fatal(const QString& codeText);
   // Plays a command's script; a fatal error or a refused board at its end ends the program.

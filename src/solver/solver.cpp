@@ -1,0 +1,347 @@
+// The search keeps every state it has seen, packed, in one arena with an open-addressing
+// index over it; the states' order of discovery is the breadth-first queue itself. A state is
+// packed as the hero's and view's squares, the carried items and the wall cycle, then the runs
+// of squares that differ from the state the search began at: a few bytes for most states.
+#include "solver/solver.h"
+
+#include <bit>
+#include <cstring>
+#include <vector>
+
+#include "level/board_file.h"
+#include "level/errors.h"
+#include "rules/game.h"
+#include "rules/key_alphabet.h"
+
+namespace zib {
+namespace {
+
+constexpr std::size_t BoardBytes = BoardSide * BoardSide;
+constexpr std::size_t HeaderBytes = 6;
+// The longest packed state: every other square differs, each run with its two counts.
+constexpr std::size_t MaxKeyBytes = HeaderBytes + 3 * BoardBytes;
+constexpr int MaxMoves = 5;
+
+std::uint64_t Mix(std::uint64_t x) {
+  x ^= x >> 33;
+  x *= 0xff51afd7ed558ccdULL;
+  x ^= x >> 33;
+  x *= 0xc4ceb9fe1a85ec53ULL;
+  return x ^ (x >> 33);
+}
+
+std::uint64_t Hash(const std::uint8_t* p, std::size_t n) {
+  std::uint64_t h = 0x9e3779b97f4a7c15ULL ^ n;
+  while (n >= 8) {
+    std::uint64_t w;
+    std::memcpy(&w, p, 8);
+    h = Mix(h ^ w) + 0x9e3779b97f4a7c15ULL;
+    p += 8;
+    n -= 8;
+  }
+  std::uint64_t w = 0;
+  std::memcpy(&w, p, n);
+  return Mix(h ^ w);
+}
+
+// The search's memory: every table grows only when the whole, old and new copy together while
+// one is moved, stays within the limit.
+class Budget {
+ public:
+  explicit Budget(std::size_t limit) : limit_(limit) {}
+
+  template <typename T>
+  bool Reserve(std::vector<T>& v, std::size_t needed) {
+    if (needed <= v.capacity()) return true;
+    const std::size_t old = v.capacity() * sizeof(T);
+    for (std::size_t want :
+         {std::max(needed, 2 * v.capacity()), std::max(needed, v.capacity() + v.capacity() / 4), needed}) {
+      if (used_ + want * sizeof(T) > limit_) continue;
+      v.reserve(want);
+      used_ += v.capacity() * sizeof(T) - old;
+      return true;
+    }
+    return false;
+  }
+  // A table replaced by a new one of `bytes` while the old one is still held.
+  bool Allows(std::size_t bytes) const { return used_ + bytes <= limit_; }
+  void Replaced(std::size_t oldBytes, std::size_t newBytes) { used_ += newBytes - oldBytes; }
+  std::size_t Used() const { return used_; }
+
+ private:
+  std::size_t limit_;
+  std::size_t used_ = 0;
+};
+
+// Packed states, each stored once; Insert answers the state's number and whether it is new.
+class StateSet {
+ public:
+  explicit StateSet(Budget& budget) : budget_(budget) { starts_.push_back(0); }
+
+  // Room for `more` states of any size; false when the memory limit forbids it.
+  bool MakeRoom(std::size_t more) {
+    if (!budget_.Reserve(arena_, arena_.size() + more * MaxKeyBytes) ||
+        !budget_.Reserve(starts_, starts_.size() + more))
+      return false;
+    std::size_t size = slots_.size();
+    while (2 * (Count() + more) > size) size = size == 0 ? std::size_t{1} << 16 : 2 * size;
+    if (size == slots_.size()) return true;
+    if (!budget_.Allows(size * sizeof(std::uint64_t))) return false;
+    Rebuild(size);
+    return true;
+  }
+
+  std::pair<std::uint32_t, bool> Insert(const std::uint8_t* key, std::size_t n) {
+    const std::uint64_t h = Hash(key, n);
+    const auto tag = static_cast<std::uint32_t>(h >> 32);
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t i = h & mask;
+    for (;; i = (i + 1) & mask) {
+      const std::uint64_t slot = slots_[i];
+      if (slot == 0) break;
+      if (static_cast<std::uint32_t>(slot >> 32) == tag) {
+        const auto id = static_cast<std::uint32_t>(slot) - 1;
+        if (Size(id) == n && std::memcmp(Data(id), key, n) == 0) return {id, false};
+      }
+    }
+    const auto id = static_cast<std::uint32_t>(Count());
+    arena_.insert(arena_.end(), key, key + n);
+    starts_.push_back(static_cast<std::uint32_t>(arena_.size()));
+    slots_[i] = (static_cast<std::uint64_t>(tag) << 32) | (id + 1);
+    return {id, true};
+  }
+
+  std::size_t Count() const { return starts_.size() - 1; }
+  const std::uint8_t* Data(std::uint32_t id) const { return arena_.data() + starts_[id]; }
+  std::size_t Size(std::uint32_t id) const { return starts_[id + 1] - starts_[id]; }
+
+ private:
+  // States in the order of their numbers: the arena is read in one sweep.
+  void Rebuild(std::size_t size) {
+    const std::size_t oldBytes = slots_.capacity() * sizeof(std::uint64_t);
+    std::vector<std::uint64_t> fresh(size, 0);
+    const std::size_t mask = size - 1;
+    for (std::uint32_t id = 0; id < Count(); ++id) {
+      const std::uint64_t h = Hash(Data(id), Size(id));
+      std::size_t i = h & mask;
+      while (fresh[i] != 0) i = (i + 1) & mask;
+      fresh[i] = ((h >> 32) << 32) | (id + 1);
+    }
+    slots_.swap(fresh);
+    budget_.Replaced(oldBytes, slots_.capacity() * sizeof(std::uint64_t));
+  }
+
+  Budget& budget_;
+  std::vector<std::uint8_t> arena_;
+  std::vector<std::uint32_t> starts_;  // the arena stays below 4 GiB: the budget sees to it
+  std::vector<std::uint64_t> slots_;   // tag << 32 | (state number + 1); 0 is empty
+};
+
+void PutCount(std::uint8_t*& out, std::size_t n) {
+  while (n >= 0x80) {
+    *out++ = static_cast<std::uint8_t>(n | 0x80);
+    n >>= 7;
+  }
+  *out++ = static_cast<std::uint8_t>(n);
+}
+std::size_t GetCount(const std::uint8_t*& p) {
+  std::size_t n = 0;
+  for (int shift = 0;; shift += 7) {
+    const std::uint8_t b = *p++;
+    n |= static_cast<std::size_t>(b & 0x7f) << shift;
+    if (!(b & 0x80)) return n;
+  }
+}
+
+// The first square from i on where the boards differ, eight at a time.
+std::size_t NextDifference(const std::uint8_t* a, const std::uint8_t* b, std::size_t i) {
+  for (; i + 8 <= BoardBytes; i += 8) {
+    std::uint64_t x, y;
+    std::memcpy(&x, a + i, 8);
+    std::memcpy(&y, b + i, 8);
+    if (x != y) return i + static_cast<std::size_t>(std::countr_zero(x ^ y) / 8);  // little-endian
+  }
+  while (i < BoardBytes && a[i] == b[i]) ++i;
+  return i;
+}
+static_assert(std::endian::native == std::endian::little);
+
+class Packer {
+ public:
+  Packer(const GameState& reference, bool hasWalls) : ref_(reference), hasWalls_(hasWalls) {}
+
+  // Writes at most MaxKeyBytes; returns the length.
+  std::size_t Pack(const GameState& g, std::uint8_t* out) const {
+    std::uint8_t* p = out;
+    *p++ = g.ZibRow;
+    *p++ = g.ZibCol;
+    *p++ = g.ViewRow;
+    *p++ = g.ViewCol;
+    *p++ = static_cast<std::uint8_t>(g.CarryingBomb | (g.CarryingSwitch << 1) | (g.SwitchMode << 2));
+    *p++ = hasWalls_ ? g.WallTick : 0;
+    const std::uint8_t* now = g.Board.data();
+    const std::uint8_t* was = ref_.Board.data();
+    std::size_t done = 0;
+    for (std::size_t i = NextDifference(now, was, 0); i < BoardBytes; i = NextDifference(now, was, i)) {
+      std::size_t end = i + 1;
+      while (end < BoardBytes && now[end] != was[end]) ++end;
+      PutCount(p, i - done);
+      PutCount(p, end - i);
+      std::memcpy(p, now + i, end - i);
+      p += end - i;
+      done = i = end;
+    }
+    return static_cast<std::size_t>(p - out);
+  }
+
+  void Unpack(const std::uint8_t* p, std::size_t n, GameState& g) const {
+    g = ref_;
+    const std::uint8_t* end = p + n;
+    g.ZibRow = p[0];
+    g.ZibCol = p[1];
+    g.ViewRow = p[2];
+    g.ViewCol = p[3];
+    g.CarryingBomb = p[4] & 1;
+    g.CarryingSwitch = (p[4] >> 1) & 1;
+    g.SwitchMode = (p[4] >> 2) & 1;
+    if (hasWalls_) g.WallTick = p[5];
+    p += HeaderBytes;
+    std::size_t square = 0;
+    while (p < end) {
+      square += GetCount(p);
+      const std::size_t run = GetCount(p);
+      std::memcpy(g.Board.data() + square, p, run);
+      p += run;
+      square += run;
+    }
+  }
+
+  // Whether two states pack alike, without packing them.
+  bool Same(const GameState& a, const GameState& b) const {
+    return a.ZibRow == b.ZibRow && a.ZibCol == b.ZibCol && a.ViewRow == b.ViewRow && a.ViewCol == b.ViewCol &&
+           a.CarryingBomb == b.CarryingBomb && a.CarryingSwitch == b.CarryingSwitch && a.SwitchMode == b.SwitchMode &&
+           (!hasWalls_ || a.WallTick == b.WallTick) && std::memcmp(a.Board.data(), b.Board.data(), BoardBytes) == 0;
+  }
+
+ private:
+  const GameState& ref_;
+  bool hasWalls_;
+};
+
+bool Holds(const GameState& g, bool (*what)(CellCode)) {
+  for (int r = 1; r <= g.RowCount && r <= BoardSide; ++r)
+    for (int c = 1; c <= g.ColCount && c <= BoardSide; ++c)
+      if (what(g.Board[SquareIndex(r, c)])) return true;
+  return false;
+}
+
+}  // namespace
+
+SolveResult SolveFrom(std::span<const std::uint8_t> boardFile, const GameState& from, const SolveLimits& limits,
+                      const SolveWatcher& watch) {
+  MemoryBoard board(std::vector<std::uint8_t>(boardFile.begin(), boardFile.end()));
+  Game base(board), work(board);
+  base.recordEvents = work.recordEvents = false;
+  // The level as it starts: a restart or a catch goes back to it, with whatever it holds.
+  GameState levelStart = from;
+  LoadLevel(levelStart, board.Read());
+  const GameState reference = from;
+
+  SolveResult result;
+  // Moving walls appear only where the level starts with them; without them the wall cycle
+  // changes nothing.
+  const bool hasWalls = Holds(from, IsMovingWall) || Holds(levelStart, IsMovingWall);
+  const bool hasTool = from.CarryingSwitch != 0 || levelStart.CarryingSwitch != 0 ||
+                       Holds(from, [](CellCode c) { return c == cell::SwitchTool || c == cell::HiddenSwitch; }) ||
+                       Holds(levelStart, [](CellCode c) { return c == cell::SwitchTool || c == cell::HiddenSwitch; });
+  std::string moves = "^v<>";
+  if (hasTool) moves += 'O';
+  result.usesSwitchMode = hasTool;
+  AlphabetKey keys[MaxMoves];
+  for (std::size_t m = 0; m < moves.size(); ++m) keys[m] = *KeyFor(moves[m]);
+
+  Budget budget(limits.maxBytes);
+  const Packer packer(reference, hasWalls);
+  StateSet seen(budget);
+  std::vector<std::uint32_t> parent;
+  std::vector<char> via;
+  std::vector<std::uint8_t> key(MaxKeyBytes);
+  auto finish = [&](SolveResult::Status status, std::uint32_t expanded) {
+    result.status = status;
+    result.states = seen.Count();
+    result.expanded = expanded;
+    result.bytes = budget.Used();
+    return result;
+  };
+  auto room = [&] {
+    return seen.MakeRoom(MaxMoves) && budget.Reserve(parent, parent.size() + MaxMoves) &&
+           budget.Reserve(via, via.size() + MaxMoves);
+  };
+  if (!room()) {
+    result.limit = SolveResult::Limit::Memory;
+    return finish(SolveResult::Status::LimitReached, 0);
+  }
+  seen.Insert(key.data(), packer.Pack(reference, key.data()));
+  parent.push_back(0);
+  via.push_back(0);
+
+  auto pathTo = [&](std::uint32_t id, char last) {
+    std::string path(1, last);
+    for (; id != 0; id = parent[id]) path += via[id];
+    return std::string(path.rbegin(), path.rend());
+  };
+  // States are found in breadth-first order, so each depth is one run of state numbers.
+  std::uint32_t nextDepthStart = 1;
+  for (std::uint32_t id = 0; id < seen.Count(); ++id) {
+    if (id == nextDepthStart) {
+      ++result.depth;
+      nextDepthStart = static_cast<std::uint32_t>(seen.Count());
+    }
+    if (watch && id % 4096 == 0 && !watch({seen.Count(), id, result.depth}))
+      return finish(SolveResult::Status::Stopped, id);
+    if (!room()) {
+      result.limit = SolveResult::Limit::Memory;
+      return finish(SolveResult::Status::LimitReached, id);
+    }
+    packer.Unpack(seen.Data(id), seen.Size(id), base);
+    for (std::size_t m = 0; m < moves.size(); ++m) {
+      static_cast<GameState&>(work) = base;
+      work.levelsCompleted = 0;
+      const Script ending = keys[m].up ? ReleaseKey(work, keys[m].code) : PressKey(work, keys[m].code);
+      if (work.levelsCompleted != 0) {
+        result.keys = pathTo(id, moves[m]);
+        return finish(SolveResult::Status::Solved, id);
+      }
+      if (!ending.empty()) continue;          // a move the game itself cannot play (into a camera) leads nowhere
+      if (packer.Same(work, base)) continue;  // a refused move: no new state
+      if (seen.Insert(key.data(), packer.Pack(work, key.data())).second) {
+        parent.push_back(id);
+        via.push_back(moves[m]);
+      }
+    }
+    if (seen.Count() >= limits.maxStates) {
+      result.limit = SolveResult::Limit::States;
+      return finish(SolveResult::Status::LimitReached, id + 1);
+    }
+  }
+  return finish(SolveResult::Status::NoSolution, seen.Count());
+}
+
+SolveResult Solve(std::span<const std::uint8_t> boardFile, int level, std::size_t maxStates,
+                  const SolveWatcher& watch) {
+  MemoryBoard board(std::vector<std::uint8_t>(boardFile.begin(), boardFile.end()));
+  Game start(board);
+  start.recordEvents = false;
+  CountLevels(start);
+  if (level < 1 || level > start.LevelCount)
+    throw BoardError("level " + std::to_string(level) + " does not exist: the file holds levels 1 to " +
+                     std::to_string(start.LevelCount));
+  if (const Script s = StartLevel(start, level, level); !s.empty()) {
+    if (s.back().kind == Event::Kind::Fatal)
+      throw BoardError("level " + std::to_string(level) + " ends in Fatal Error #" + s.back().text + " as it starts");
+    throw BoardError(s.back().text);
+  }
+  return SolveFrom(boardFile, start, {maxStates, SolveLimits::DefaultMaxBytes}, watch);
+}
+
+}  // namespace zib

@@ -27,7 +27,7 @@ struct Hint {
 };
 
 // `states` is the level's history up to the player's state: the state the level was entered
-// in first, the player's state last. Throws BoardError when the level cannot be loaded.
+// in first, the player's state last.
 Hint FindHint(std::span<const std::uint8_t> boardFile, std::span<const GameState> states,
               const SolveLimits& limits = {}, const SolveWatcher& watch = {});
 

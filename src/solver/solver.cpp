@@ -242,9 +242,14 @@ SolveResult SolveFrom(std::span<const std::uint8_t> boardFile, const GameState& 
   MemoryBoard board(std::vector<std::uint8_t>(boardFile.begin(), boardFile.end()));
   Game base(board), work(board);
   base.recordEvents = work.recordEvents = false;
-  // The level as it starts: a restart or a catch goes back to it, with whatever it holds.
+  // The level as it starts: a restart or a catch goes back to it, with whatever it holds. A
+  // level that cannot be loaded again (a stored level number that differs) has no such way.
   GameState levelStart = from;
-  LoadLevel(levelStart, board.Read());
+  try {
+    LoadLevel(levelStart, board.Read());
+  } catch (const BoardError&) {
+    levelStart = from;
+  }
   const GameState reference = from;
 
   SolveResult result;

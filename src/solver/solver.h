@@ -49,8 +49,7 @@ SolveResult Solve(std::span<const std::uint8_t> boardFile, int level, std::size_
                   const SolveWatcher& watch = {});
 
 // From any state of a level of the board file (restarts and catches load that level from it).
-// Keys cover completing the state's level; none is needed for a state that has none left.
-// Throws BoardError when the state's level cannot be loaded from the file.
+// The keys complete the state's level; a restart the file refuses leads nowhere.
 SolveResult SolveFrom(std::span<const std::uint8_t> boardFile, const GameState& from, const SolveLimits& limits = {},
                       const SolveWatcher& watch = {});
 

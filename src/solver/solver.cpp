@@ -4,7 +4,12 @@
 // of squares that differ from the state the search began at: a few bytes for most states.
 #include "solver/solver.h"
 
+#include <algorithm>
+#include <array>
 #include <bit>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <cstring>
 #include <vector>
 
@@ -80,6 +85,9 @@ class StateSet {
 
   // Room for `more` states of any size; false when the memory limit forbids it.
   bool MakeRoom(std::size_t more) {
+    if (arena_.size() + more * MaxKeyBytes <= arena_.capacity() && starts_.size() + more <= starts_.capacity() &&
+        2 * (Count() + more) <= slots_.size())
+      return true;
     if (!budget_.Reserve(arena_, arena_.size() + more * MaxKeyBytes) ||
         !budget_.Reserve(starts_, starts_.size() + more))
       return false;
@@ -91,8 +99,11 @@ class StateSet {
     return true;
   }
 
-  std::pair<std::uint32_t, bool> Insert(const std::uint8_t* key, std::size_t n) {
-    const std::uint64_t h = Hash(key, n);
+  // The index's slot for a hash is a cache miss: asked for early, while other work goes on.
+  void Prefetch(std::uint64_t h) const { __builtin_prefetch(slots_.data() + (h & (slots_.size() - 1))); }
+
+  std::pair<std::uint32_t, bool> Insert(const std::uint8_t* key, std::size_t n) { return Insert(key, n, Hash(key, n)); }
+  std::pair<std::uint32_t, bool> Insert(const std::uint8_t* key, std::size_t n, std::uint64_t h) {
     const auto tag = static_cast<std::uint32_t>(h >> 32);
     const std::size_t mask = slots_.size() - 1;
     std::size_t i = h & mask;
@@ -153,22 +164,32 @@ std::size_t GetCount(const std::uint8_t*& p) {
   }
 }
 
-// The first square from i on where the boards differ, eight at a time.
-std::size_t NextDifference(const std::uint8_t* a, const std::uint8_t* b, std::size_t i) {
-  for (; i + 8 <= BoardBytes; i += 8) {
+// The first square from i on where the boards differ, sixteen at a time.
+std::size_t NextDifference(const std::uint8_t* a, const std::uint8_t* b, std::size_t i, std::size_t n) {
+#if defined(__SSE2__)
+  for (; i + 16 <= n; i += 16) {
+    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i));
+    const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i));
+    const auto same = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, y)));
+    if (same != 0xffff) return i + static_cast<std::size_t>(std::countr_one(same));
+  }
+#endif
+  for (; i + 8 <= n; i += 8) {
     std::uint64_t x, y;
     std::memcpy(&x, a + i, 8);
     std::memcpy(&y, b + i, 8);
     if (x != y) return i + static_cast<std::size_t>(std::countr_zero(x ^ y) / 8);  // little-endian
   }
-  while (i < BoardBytes && a[i] == b[i]) ++i;
-  return i;
+  while (i < n && a[i] == b[i]) ++i;
+  return std::min(i, n);
 }
 static_assert(std::endian::native == std::endian::little);
 
 class Packer {
  public:
-  Packer(const GameState& reference, bool hasWalls) : ref_(reference), hasWalls_(hasWalls) {}
+  // Only the rows of the used area change: the squares after them are never looked at.
+  Packer(const GameState& reference, bool hasWalls)
+      : ref_(reference), hasWalls_(hasWalls), used_(SquareIndex(std::min<int>(reference.RowCount, BoardSide) + 1, 1)) {}
 
   // Writes at most MaxKeyBytes; returns the length.
   std::size_t Pack(const GameState& g, std::uint8_t* out) const {
@@ -182,9 +203,9 @@ class Packer {
     const std::uint8_t* now = g.Board.data();
     const std::uint8_t* was = ref_.Board.data();
     std::size_t done = 0;
-    for (std::size_t i = NextDifference(now, was, 0); i < BoardBytes; i = NextDifference(now, was, i)) {
+    for (std::size_t i = NextDifference(now, was, 0, used_); i < used_; i = NextDifference(now, was, i, used_)) {
       std::size_t end = i + 1;
-      while (end < BoardBytes && now[end] != was[end]) ++end;
+      while (end < used_ && now[end] != was[end]) ++end;
       PutCount(p, i - done);
       PutCount(p, end - i);
       std::memcpy(p, now + i, end - i);
@@ -220,12 +241,13 @@ class Packer {
   bool Same(const GameState& a, const GameState& b) const {
     return a.ZibRow == b.ZibRow && a.ZibCol == b.ZibCol && a.ViewRow == b.ViewRow && a.ViewCol == b.ViewCol &&
            a.CarryingBomb == b.CarryingBomb && a.CarryingSwitch == b.CarryingSwitch && a.SwitchMode == b.SwitchMode &&
-           (!hasWalls_ || a.WallTick == b.WallTick) && std::memcmp(a.Board.data(), b.Board.data(), BoardBytes) == 0;
+           (!hasWalls_ || a.WallTick == b.WallTick) && std::memcmp(a.Board.data(), b.Board.data(), used_) == 0;
   }
 
  private:
   const GameState& ref_;
   bool hasWalls_;
+  std::size_t used_;
 };
 
 bool Holds(const GameState& g, bool (*what)(CellCode)) {
@@ -271,6 +293,13 @@ SolveResult SolveFrom(std::span<const std::uint8_t> boardFile, const GameState& 
   std::vector<std::uint32_t> parent;
   std::vector<char> via;
   std::vector<std::uint8_t> key(MaxKeyBytes);
+  struct Successor {
+    std::array<std::uint8_t, MaxKeyBytes> key;
+    std::size_t size;
+    std::uint64_t hash;
+    char move;
+  };
+  std::vector<Successor> successors(MaxMoves);
   auto finish = [&](SolveResult::Status status, std::uint32_t expanded) {
     result.status = status;
     result.states = seen.Count();
@@ -279,8 +308,9 @@ SolveResult SolveFrom(std::span<const std::uint8_t> boardFile, const GameState& 
     return result;
   };
   auto room = [&] {
-    return seen.MakeRoom(MaxMoves) && budget.Reserve(parent, parent.size() + MaxMoves) &&
-           budget.Reserve(via, via.size() + MaxMoves);
+    return seen.MakeRoom(MaxMoves) &&
+           (parent.size() + MaxMoves <= parent.capacity() || budget.Reserve(parent, parent.size() + MaxMoves)) &&
+           (via.size() + MaxMoves <= via.capacity() || budget.Reserve(via, via.size() + MaxMoves));
   };
   if (!room()) {
     result.limit = SolveResult::Limit::Memory;
@@ -309,6 +339,8 @@ SolveResult SolveFrom(std::span<const std::uint8_t> boardFile, const GameState& 
       return finish(SolveResult::Status::LimitReached, id);
     }
     packer.Unpack(seen.Data(id), seen.Size(id), base);
+    // Every move's state is packed and its slot asked for before any is looked up.
+    std::size_t found = 0;
     for (std::size_t m = 0; m < moves.size(); ++m) {
       static_cast<GameState&>(work) = base;
       work.levelsCompleted = 0;
@@ -319,9 +351,17 @@ SolveResult SolveFrom(std::span<const std::uint8_t> boardFile, const GameState& 
       }
       if (!ending.empty()) continue;          // a move the game itself cannot play (into a camera) leads nowhere
       if (packer.Same(work, base)) continue;  // a refused move: no new state
-      if (seen.Insert(key.data(), packer.Pack(work, key.data())).second) {
+      Successor& next = successors[found++];
+      next.move = moves[m];
+      next.size = packer.Pack(work, next.key.data());
+      next.hash = Hash(next.key.data(), next.size);
+      seen.Prefetch(next.hash);
+    }
+    for (std::size_t i = 0; i < found; ++i) {
+      const Successor& next = successors[i];
+      if (seen.Insert(next.key.data(), next.size, next.hash).second) {
         parent.push_back(id);
-        via.push_back(moves[m]);
+        via.push_back(next.move);
       }
     }
     if (seen.Count() >= limits.maxStates) {

@@ -100,13 +100,13 @@ class StateSet {
   }
 
   // The index's slot for a hash is a cache miss: asked for early, while other work goes on.
-  void Prefetch(std::uint64_t h) const { __builtin_prefetch(slots_.data() + (h & (slots_.size() - 1))); }
+  void Prefetch(std::uint64_t h) const { __builtin_prefetch(slots_.data() + (h >> shift_)); }
 
   std::pair<std::uint32_t, bool> Insert(const std::uint8_t* key, std::size_t n) { return Insert(key, n, Hash(key, n)); }
   std::pair<std::uint32_t, bool> Insert(const std::uint8_t* key, std::size_t n, std::uint64_t h) {
     const auto tag = static_cast<std::uint32_t>(h >> 32);
     const std::size_t mask = slots_.size() - 1;
-    std::size_t i = h & mask;
+    std::size_t i = h >> shift_;
     for (;; i = (i + 1) & mask) {
       const std::uint64_t slot = slots_[i];
       if (slot == 0) break;
@@ -127,18 +127,21 @@ class StateSet {
   std::size_t Size(std::uint32_t id) const { return starts_[id + 1] - starts_[id]; }
 
  private:
-  // States in the order of their numbers: the arena is read in one sweep.
+  // A slot's place comes from the top bits of the hash, which its tag keeps: the table is
+  // rebuilt from the old one alone, in order, and each slot lands near twice its old place.
   void Rebuild(std::size_t size) {
     const std::size_t oldBytes = slots_.capacity() * sizeof(std::uint64_t);
     std::vector<std::uint64_t> fresh(size, 0);
     const std::size_t mask = size - 1;
-    for (std::uint32_t id = 0; id < Count(); ++id) {
-      const std::uint64_t h = Hash(Data(id), Size(id));
-      std::size_t i = h & mask;
+    const int shift = 64 - std::countr_zero(size);
+    for (const std::uint64_t slot : slots_) {
+      if (slot == 0) continue;
+      std::size_t i = (slot & ~std::uint64_t{0xffffffff}) >> shift;
       while (fresh[i] != 0) i = (i + 1) & mask;
-      fresh[i] = ((h >> 32) << 32) | (id + 1);
+      fresh[i] = slot;
     }
     slots_.swap(fresh);
+    shift_ = shift;
     budget_.Replaced(oldBytes, slots_.capacity() * sizeof(std::uint64_t));
   }
 
@@ -146,6 +149,7 @@ class StateSet {
   std::vector<std::uint8_t> arena_;
   std::vector<std::uint32_t> starts_;  // the arena stays below 4 GiB: the budget sees to it
   std::vector<std::uint64_t> slots_;   // tag << 32 | (state number + 1); 0 is empty
+  int shift_ = 64;
 };
 
 void PutCount(std::uint8_t*& out, std::size_t n) {

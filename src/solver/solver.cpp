@@ -195,15 +195,19 @@ class Packer {
   Packer(const GameState& reference, bool hasWalls)
       : ref_(reference), hasWalls_(hasWalls), used_(SquareIndex(std::min<int>(reference.RowCount, BoardSide) + 1, 1)) {}
 
+  void PackHeader(const GameState& g, std::uint8_t* p) const {
+    p[0] = g.ZibRow;
+    p[1] = g.ZibCol;
+    p[2] = g.ViewRow;
+    p[3] = g.ViewCol;
+    p[4] = static_cast<std::uint8_t>(g.CarryingBomb | (g.CarryingSwitch << 1) | (g.SwitchMode << 2));
+    p[5] = hasWalls_ ? g.WallTick : 0;
+  }
+
   // Writes at most MaxKeyBytes; returns the length.
   std::size_t Pack(const GameState& g, std::uint8_t* out) const {
-    std::uint8_t* p = out;
-    *p++ = g.ZibRow;
-    *p++ = g.ZibCol;
-    *p++ = g.ViewRow;
-    *p++ = g.ViewCol;
-    *p++ = static_cast<std::uint8_t>(g.CarryingBomb | (g.CarryingSwitch << 1) | (g.SwitchMode << 2));
-    *p++ = hasWalls_ ? g.WallTick : 0;
+    PackHeader(g, out);
+    std::uint8_t* p = out + HeaderBytes;
     const std::uint8_t* now = g.Board.data();
     const std::uint8_t* was = ref_.Board.data();
     std::size_t done = 0;
@@ -241,11 +245,14 @@ class Packer {
     }
   }
 
-  // Whether two states pack alike, without packing them.
-  bool Same(const GameState& a, const GameState& b) const {
+  bool SameBoard(const GameState& a, const GameState& b) const {
+    return std::memcmp(a.Board.data(), b.Board.data(), used_) == 0;
+  }
+  // Whether two states with the same board pack alike.
+  bool SameHeader(const GameState& a, const GameState& b) const {
     return a.ZibRow == b.ZibRow && a.ZibCol == b.ZibCol && a.ViewRow == b.ViewRow && a.ViewCol == b.ViewCol &&
            a.CarryingBomb == b.CarryingBomb && a.CarryingSwitch == b.CarryingSwitch && a.SwitchMode == b.SwitchMode &&
-           (!hasWalls_ || a.WallTick == b.WallTick) && std::memcmp(a.Board.data(), b.Board.data(), used_) == 0;
+           (!hasWalls_ || a.WallTick == b.WallTick);
   }
 
  private:
@@ -353,11 +360,19 @@ SolveResult SolveFrom(std::span<const std::uint8_t> boardFile, const GameState& 
         result.keys = pathTo(id, moves[m]);
         return finish(SolveResult::Status::Solved, id);
       }
-      if (!ending.empty()) continue;          // a move the game itself cannot play (into a camera) leads nowhere
-      if (packer.Same(work, base)) continue;  // a refused move: no new state
-      Successor& next = successors[found++];
+      if (!ending.empty()) continue;  // a move the game itself cannot play (into a camera) leads nowhere
+      Successor& next = successors[found];
+      if (packer.SameBoard(work, base)) {
+        if (packer.SameHeader(work, base)) continue;  // a refused move: no new state
+        // Most moves only move the hero: the board's runs are those of the state moved from.
+        next.size = seen.Size(id);
+        std::memcpy(next.key.data(), seen.Data(id), next.size);
+        packer.PackHeader(work, next.key.data());
+      } else {
+        next.size = packer.Pack(work, next.key.data());
+      }
+      ++found;
       next.move = moves[m];
-      next.size = packer.Pack(work, next.key.data());
       next.hash = Hash(next.key.data(), next.size);
       seen.Prefetch(next.hash);
     }

@@ -129,9 +129,10 @@ struct MainWindow::Search {
 };
 
 MainWindow::~MainWindow() {
-  if (search_) {
-    search_->cancel = true;
-    search_->thread.join();
+  if (search_) stopping_.push_back(std::move(search_));
+  for (const std::unique_ptr<Search>& s : stopping_) {
+    s->cancel = true;
+    s->thread.join();
   }
 }
 
@@ -536,11 +537,9 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   }
   if (watch_.active) EndWatching(false);
   if (solution_.active) EndSolution();
-  if (search_) {
-    search_->cancel = true;
-    search_->thread.join();
-    search_.reset();
-  }
+  CancelSearch();
+  for (const std::unique_ptr<Search>& s : stopping_) s->thread.join();
+  stopping_.clear();
   SaveSettings();  // a failed save has been reported; closing still ends the game
   ended_ = true;
   event->accept();
@@ -771,17 +770,32 @@ void MainWindow::StartSearch(Then then, std::vector<GameState> states, int level
   searchTimer_.start();
 }
 
+// The game is the player's again at once; the thread ends at its next look at the flag.
 void MainWindow::CancelSearch() {
   if (!search_) return;
   search_->cancel = true;
+  stopping_.push_back(std::move(search_));
   if (progress_) progress_->hide();
+  ShowMoveItems();
+  RunPending();
 }
 
 void MainWindow::SearchTick() {
-  if (!search_) return;
+  for (auto s = stopping_.begin(); s != stopping_.end();) {
+    if ((*s)->done) {
+      (*s)->thread.join();
+      s = stopping_.erase(s);
+    } else {
+      ++s;
+    }
+  }
+  if (!search_) {
+    if (stopping_.empty()) searchTimer_.stop();
+    return;
+  }
   Search& s = *search_;
   if (!s.done) {
-    if (s.cancel || s.clock.elapsed() < 500) return;
+    if (s.clock.elapsed() < 500) return;
     if (!progress_) {
       progress_ = new QProgressDialog(this);
       progress_->setObjectName(QStringLiteral("SearchProgress"));
@@ -796,14 +810,14 @@ void MainWindow::SearchTick() {
     if (!progress_->isVisible()) progress_->open();
     return;
   }
-  searchTimer_.stop();
+  if (stopping_.empty()) searchTimer_.stop();
   s.thread.join();
   if (progress_) progress_->hide();
   const std::unique_ptr<Search> ended = std::move(search_);
   ShowMoveItems();
   if (!ended->failure.empty()) {
     options_.error(QStringLiteral("The search failed: %1").arg(QString::fromStdString(ended->failure)));
-  } else if (!ended->cancel) {
+  } else {
     // The player could not move meanwhile; a state that changed all the same gets no answer.
     const bool stillThere = ended->then == Then::WatchLevel || SameTracedState(ended->states.back(), game_);
     if (stillThere) Answer(ended->then, ended->level, ended->hint, ended->bytes);

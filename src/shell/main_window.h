@@ -219,6 +219,7 @@ class MainWindow : public QMainWindow, public ScriptPlayer::Stage {
   QTimer watchTimer_{this};
 
   std::unique_ptr<Search> search_;
+  std::vector<std::unique_ptr<Search>> stopping_;  // cancelled, until their threads have ended
   QTimer searchTimer_{this};
   QProgressDialog* progress_ = nullptr;
   KnownWay way_;  // the last shortest solution found: following it needs no new search

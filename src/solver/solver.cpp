@@ -59,8 +59,9 @@ class Budget {
   bool Reserve(std::vector<T>& v, std::size_t needed) {
     if (needed <= v.capacity()) return true;
     const std::size_t old = v.capacity() * sizeof(T);
-    for (std::size_t want :
-         {std::max(needed, 2 * v.capacity()), std::max(needed, v.capacity() + v.capacity() / 4), needed}) {
+    // Growing by a little at a time near the limit would copy the table over and over: the
+    // search ends instead, with at most a fifth of the table unused.
+    for (std::size_t want : {std::max(needed, 2 * v.capacity()), std::max(needed, v.capacity() + v.capacity() / 4)}) {
       if (used_ + want * sizeof(T) > limit_) continue;
       v.reserve(want);
       used_ += v.capacity() * sizeof(T) - old;

@@ -1,9 +1,9 @@
 // Solver speed on the shipped levels, in processor time: every level from its start, and hints (searches with no
 // way known) from states along each level's shortest solution.
 //   solver_bench BOARDFILE SOLUTIONS [--every N]   (N: every Nth state of a solution; default 1)
-#include <algorithm>
 #include <time.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>

@@ -51,4 +51,10 @@ std::string History::Keys() const {
   return keys;
 }
 
+std::vector<GameState> History::StatesToCurrent() const {
+  std::vector<GameState> states;
+  for (std::size_t i = 0; i <= current_ && i < steps_.size(); ++i) states.push_back(steps_[i].state);
+  return states;
+}
+
 }  // namespace zib

@@ -1,6 +1,10 @@
 // Moving walls shuttle between two squares; group g moves on every tick that is a multiple of g.
 #include <algorithm>
 #include <array>
+#include <bit>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "level/destinations.h"
 #include "rules/rules.h"
@@ -32,6 +36,24 @@ void MoveWallGroup(GameState& g, int group, const WallSquares& walls, WallSquare
   }
 }
 
+// The columns of a row (n at most 30) that hold a moving wall, as bits; sixteen squares at a
+// time, since most rows hold none.
+std::uint32_t MovingWallColumns(const CellCode* row, int n) {
+  std::uint32_t bits = 0;
+  int c = 0;
+#if defined(__SSE2__)
+  const __m128i first = _mm_set1_epi8(static_cast<char>(cell::MovingWallFirst));
+  const __m128i span = _mm_set1_epi8(static_cast<char>(cell::MovingWallLast - cell::MovingWallFirst));
+  for (; c + 16 <= n; c += 16) {
+    const __m128i off = _mm_sub_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(row + c)), first);
+    bits |= static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_max_epu8(off, span), span))) << c;
+  }
+#endif
+  for (; c < n; ++c)
+    if (IsMovingWall(row[c])) bits |= std::uint32_t{1} << c;
+  return bits;
+}
+
 }  // namespace
 
 void AdvanceMovingWalls(GameState& g) {
@@ -39,12 +61,8 @@ void AdvanceMovingWalls(GameState& g) {
   for (int r = 1; r <= g.RowCount && r <= BoardSide; ++r) {
     const CellCode* row = g.Board.data() + SquareIndex(r, 1);
     const int cols = std::min<int>(g.ColCount, BoardSide);
-    // Most rows hold no moving wall: a branch-free look first, which the compiler vectorises.
-    bool any = false;
-    for (int c = 0; c < cols; ++c) any |= IsMovingWall(row[c]);
-    if (!any) continue;
-    for (int c = 0; c < cols; ++c)
-      if (IsMovingWall(row[c])) walls.at[walls.count++] = static_cast<std::uint16_t>(SquareIndex(r, c + 1));
+    for (std::uint32_t bits = MovingWallColumns(row, cols); bits != 0; bits &= bits - 1)
+      walls.at[walls.count++] = static_cast<std::uint16_t>(SquareIndex(r, std::countr_zero(bits) + 1));
   }
   ++g.WallTick;
   MoveWallGroup(g, 1, walls, landed);

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QFrame>
 #include <QKeyEvent>
@@ -10,10 +11,13 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
+#include <thread>
 
 #include "level/errors.h"
 #include "level/file_io.h"
@@ -100,6 +104,12 @@ MainWindow::MainWindow(Options options)
   watchTimer_.setObjectName(QStringLiteral("WatchTimer"));
   watchTimer_.setInterval(300);  // the pace of a player who knows the way
   connect(&watchTimer_, &QTimer::timeout, this, [this] { WatchTick(); });
+  searchTimer_.setObjectName(QStringLiteral("SearchTimer"));
+  searchTimer_.setInterval(50);
+  connect(&searchTimer_, &QTimer::timeout, this, [this] { SearchTick(); });
+  solutionTimer_.setObjectName(QStringLiteral("SolutionTimer"));
+  solutionTimer_.setInterval(300);  // the pace of the watched solutions
+  connect(&solutionTimer_, &QTimer::timeout, this, [this] { SolutionTick(); });
   BuildMenus();
   // A sound that cannot be played is reported once, between turns, and the game goes on.
   soundPlayer_.SetFailureHandler([this](const QString& file, const QString& reason) {
@@ -118,7 +128,29 @@ MainWindow::MainWindow(Options options)
   });
 }
 
-MainWindow::~MainWindow() = default;
+// The engine is plain C++: the thread works on copies of the board file and of the states, and
+// the window looks at its flags on a timer.
+struct MainWindow::Search {
+  Then then = Then::Hint;
+  int level = 0;
+  std::vector<std::uint8_t> bytes;
+  std::vector<GameState> states;
+  std::atomic<bool> cancel{false};
+  std::atomic<bool> done{false};
+  std::atomic<std::size_t> found{0};
+  Hint hint;
+  std::string failure;  // what went wrong, when the search itself failed
+  QElapsedTimer clock;
+  std::thread thread;
+};
+
+MainWindow::~MainWindow() {
+  if (search_) stopping_.push_back(std::move(search_));
+  for (const std::unique_ptr<Search>& s : stopping_) {
+    s->cancel = true;
+    s->thread.join();
+  }
+}
 
 QString MainWindow::settingsPath() const { return QString::fromStdString(settingsSave_.string()); }
 
@@ -290,6 +322,10 @@ void MainWindow::BuildMenus() {
   undoItem_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::Key_Backspace)});
   redoItem_ = add(move, "mnuRedo", QStringLiteral("&Redo"), [this] { RedoCommand(); });
   redoItem_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+  move->addSeparator();
+  QAction* hint = add(move, "mnuHint", QStringLiteral("&Hint"), [this] { HintCommand(); });
+  hint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
+  add(move, "mnuShowSolution", QStringLiteral("Show &Solution"), [this] { ShowSolutionCommand(); });
   move->addSeparator();
   add(move, "mnuRecords", QStringLiteral("Re&cords..."), [this] { Command([this] { RecordsCommand(); }); });
   ShowMoveItems();
@@ -469,6 +505,12 @@ void MainWindow::Fatal(const QString& codeText) {
 
 void MainWindow::Play(const std::function<Script()>& command) {
   if (ended_) return;
+  // One script at a time: a command that comes while one plays (an answer of the hint search,
+  // say) runs when it ends, so no script is ever cut short with its pictures half shown.
+  if (player_.Playing()) {
+    pending_.push_back([this, command] { Play(command); });
+    return;
+  }
   Script script;
   try {
     script = command();
@@ -487,8 +529,12 @@ void MainWindow::ScriptEnded(const Event* ending) {
     if (playing_) SaveSettings();
     Fatal(QStringLiteral("005.\r") + QString::fromStdString(ending->text));
   }
-  // Commands given meanwhile run in order; one that starts a turn leaves the rest for its end.
-  while (!pending_.empty() && !player_.Playing() && !ended_ && !watch_.active) {
+  RunPending();
+}
+
+// Commands given meanwhile run in order; one that starts a turn leaves the rest for its end.
+void MainWindow::RunPending() {
+  while (!pending_.empty() && !player_.Playing() && !ended_ && !watch_.active && !search_ && !solution_.active) {
     auto next = std::move(pending_.front());
     pending_.pop_front();
     next();
@@ -496,7 +542,7 @@ void MainWindow::ScriptEnded(const Event* ending) {
 }
 
 void MainWindow::Command(std::function<void()> command) {
-  if (player_.Playing() || watch_.active)
+  if (player_.Playing() || watch_.active || search_ || solution_.active)
     pending_.push_back(std::move(command));
   else
     command();
@@ -509,6 +555,15 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
       watch_.stop = true;
     return true;
   }
+  if (solution_.active && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress ||
+                           event->type() == QEvent::KeyRelease)) {
+    // While a solution plays for the player, a click or any key stops it and does nothing else.
+    if (event->type() != QEvent::KeyRelease) {
+      solution_.stop = true;
+      if (event->type() == QEvent::KeyPress) solution_.dropRelease = static_cast<QKeyEvent*>(event)->key();
+    }
+    return true;
+  }
   if (watched == client_ && event->type() == QEvent::Paint) {
     client_->removeEventFilter(this);
     QTimer::singleShot(0, this, [this] { soundPlayer_.Load(); });  // the audio libraries, after the first frame
@@ -517,6 +572,15 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == focusButton_ && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) {
     const auto* key = static_cast<QKeyEvent*>(event);
     const bool press = event->type() == QEvent::KeyPress;
+    if (search_) {  // the search answers for the state it began at: no key moves meanwhile
+      if (press && key->key() == Qt::Key_Escape) CancelSearch();
+      return true;
+    }
+    if (!press && solution_.dropRelease != 0 && key->key() == solution_.dropRelease) {
+      solution_.dropRelease = 0;
+      return true;
+    }
+    if (press) solution_.dropRelease = 0;
     if (pendingUp_.active) {
       if (press && key->key() == pendingUp_.qtKey && key->timestamp() == pendingUp_.time) {
         pendingUp_.active = false;  // the release was half of an auto-repeat: the key is still down
@@ -558,7 +622,14 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     Command([this] { close(); });
     return;
   }
+  // The game ends here: commands still waiting for a turn's end are dropped, not run.
+  pending_.clear();
+  ended_ = true;
   if (watch_.active) EndWatching(false);
+  if (solution_.active) EndSolution();
+  CancelSearch();
+  for (const std::unique_ptr<Search>& s : stopping_) s->thread.join();
+  stopping_.clear();
   SaveSettings();  // a failed save has been reported; closing still ends the game
   ended_ = true;
   event->accept();
@@ -642,13 +713,13 @@ void MainWindow::ShowMoveItems() {
 }
 
 void MainWindow::UndoCommand() {
-  if (player_.Playing() || ended_ || !playing_ || watch_.active) return;
+  if (player_.Playing() || ended_ || !playing_ || watch_.active || search_ || solution_.active) return;
   Play([this] { return history_.Undo(game_); });
   ShowMoveItems();
 }
 
 void MainWindow::RedoCommand() {
-  if (player_.Playing() || ended_ || !playing_ || watch_.active) return;
+  if (player_.Playing() || ended_ || !playing_ || watch_.active || search_ || solution_.active) return;
   Play([this] { return history_.Redo(game_); });
   ShowMoveItems();
 }
@@ -664,12 +735,16 @@ void MainWindow::RecordsCommand() {
   } catch (const std::exception&) {  // unreadable: the column stays empty
   }
   if (!records_) records_ = std::make_unique<RecordsDialog>(this);
-  const std::optional<int> level = records_->Ask(game_.HighestLevel, solutions_->Best(), known);
-  if (level) Watch(*level, solutions_->Best().at(*level));
+  const std::optional<RecordsDialog::Choice> choice = records_->Ask(game_.HighestLevel, solutions_->Best(), known);
+  if (!choice) return;
+  if (choice->shortest)
+    WatchShortest(choice->level);
+  else
+    Watch(choice->level, solutions_->Best().at(choice->level));
 }
 
 void MainWindow::Watch(int level, const std::string& keys) {
-  if (ended_ || player_.Playing() || watch_.active) return;
+  if (ended_ || player_.Playing() || watch_.active || search_ || solution_.active) return;
   watch_.active = true;
   watch_.stop = false;
   watch_.keys = keys;
@@ -722,6 +797,228 @@ void MainWindow::EndWatching(bool redraw) {
 
 void MainWindow::RequestExit() {
   Command([this] { ExitCommand(); });
+}
+
+std::optional<std::vector<std::uint8_t>> MainWindow::SearchBoard() {
+  try {
+    const std::span<const std::uint8_t> bytes = board_.Read();
+    return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
+  } catch (const std::exception& e) {
+    options_.error(QString::fromStdString(e.what()));
+    return std::nullopt;
+  }
+}
+
+void MainWindow::HintCommand() {
+  if (player_.Playing() || ended_ || !playing_ || watch_.active || search_ || solution_.active) return;
+  if (const std::optional<std::string> rest = way_.From(game_)) {
+    PlayStep(rest->front());
+    return;
+  }
+  StartSearch(Then::Hint, history_.StatesToCurrent());
+}
+
+void MainWindow::ShowSolutionCommand() {
+  if (player_.Playing() || ended_ || !playing_ || watch_.active || search_ || solution_.active) return;
+  if (const std::optional<std::string> rest = way_.From(game_)) {
+    StartSolution(*rest);
+    return;
+  }
+  StartSearch(Then::ShowSolution, history_.StatesToCurrent());
+}
+
+void MainWindow::WatchShortest(int level) {
+  if (player_.Playing() || ended_ || !playing_ || watch_.active || search_ || solution_.active) return;
+  const std::optional<std::vector<std::uint8_t>> bytes = SearchBoard();
+  if (!bytes) return;
+  GameState start = game_;
+  start.LevelNumber = static_cast<std::uint8_t>(level);
+  try {
+    LoadLevel(start, *bytes);
+  } catch (const std::exception& e) {
+    options_.error(QString::fromStdString(e.what()));
+    return;
+  }
+  StartSearch(Then::WatchLevel, {start}, level);
+}
+
+void MainWindow::StartSearch(Then then, std::vector<GameState> states, int level) {
+  std::optional<std::vector<std::uint8_t>> bytes = SearchBoard();
+  if (!bytes) return;
+  search_ = std::make_unique<Search>();
+  Search& s = *search_;
+  s.then = then;
+  s.level = level;
+  s.bytes = std::move(*bytes);
+  s.states = std::move(states);
+  s.clock.start();
+  s.thread = std::thread([&s] {
+    try {
+      s.hint = FindHint(s.bytes, s.states, {}, [&s](const SolveProgress& p) {
+        s.found = p.states;
+        return !s.cancel;
+      });
+    } catch (const std::exception& e) {  // memory the system would not give, a fault of the engine
+      s.failure = e.what();
+    }
+    s.done = true;
+  });
+  undoItem_->setEnabled(false);
+  redoItem_->setEnabled(false);
+  searchTimer_.start();
+}
+
+// The game is the player's again at once; the thread ends at its next look at the flag.
+void MainWindow::CancelSearch() {
+  if (!search_) return;
+  search_->cancel = true;
+  stopping_.push_back(std::move(search_));
+  if (progress_) progress_->hide();
+  ShowMoveItems();
+  RunPending();
+}
+
+void MainWindow::SearchTick() {
+  for (auto s = stopping_.begin(); s != stopping_.end();) {
+    if ((*s)->done) {
+      (*s)->thread.join();
+      s = stopping_.erase(s);
+    } else {
+      ++s;
+    }
+  }
+  if (!search_) {
+    if (stopping_.empty()) searchTimer_.stop();
+    return;
+  }
+  Search& s = *search_;
+  if (!s.done) {
+    if (s.clock.elapsed() < 500) return;
+    if (!progress_) {
+      progress_ = new QProgressDialog(this);
+      progress_->setObjectName(QStringLiteral("SearchProgress"));
+      progress_->setWindowTitle(QStringLiteral("SprungZib"));
+      progress_->setRange(0, 0);  // no end is known in advance
+      progress_->setMinimumDuration(0);
+      progress_->setAutoReset(false);
+      progress_->setAutoClose(false);
+      connect(progress_, &QProgressDialog::canceled, this, [this] { CancelSearch(); });
+      // Closed any other way (accepted, the window system's close) it cancels too: a box that
+      // came back by itself while the search went on would trap the player.
+      connect(progress_, &QDialog::finished, this, [this] {
+        if (search_ && !search_->done) CancelSearch();
+      });
+    }
+    progress_->setLabelText(QStringLiteral("Looking for the way out: %L1 positions tried...").arg(s.found.load()));
+    if (!progress_->isVisible()) progress_->open();
+    return;
+  }
+  if (stopping_.empty()) searchTimer_.stop();
+  s.thread.join();
+  if (progress_) progress_->hide();
+  const std::unique_ptr<Search> ended = std::move(search_);
+  ShowMoveItems();
+  if (!ended->failure.empty()) {
+    options_.error(QStringLiteral("The search failed: %1").arg(QString::fromStdString(ended->failure)));
+  } else {
+    // The player could not move meanwhile; a state that changed all the same gets no answer.
+    const bool stillThere = ended->then == Then::WatchLevel || SameTracedState(ended->states.back(), game_);
+    if (stillThere) Answer(ended->then, ended->level, ended->hint, ended->bytes);
+  }
+  RunPending();
+}
+
+void MainWindow::Answer(Then then, int level, const Hint& hint, const std::vector<std::uint8_t>& bytes) {
+  auto tell = [this](const QString& text) {
+    QMessageBox box(QMessageBox::Information, QStringLiteral("SprungZib"), text, QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("HintAnswer"));
+    box.exec();
+  };
+  switch (hint.kind) {
+    case Hint::Kind::Move:
+      if (then == Then::WatchLevel) {
+        Watch(level, hint.keys);
+        return;
+      }
+      way_ = KnownWay(bytes, game_, hint.keys);
+      if (then == Then::Hint)
+        PlayStep(hint.keys.front());
+      else
+        StartSolution(hint.keys);
+      return;
+    case Hint::Kind::Stuck: OfferUndo(hint, bytes); return;
+    case Hint::Kind::None:
+      tell(then == Then::WatchLevel ? QStringLiteral("Level %1 cannot be completed.").arg(level)
+                                    : QStringLiteral("This level cannot be completed, not even from its start."));
+      return;
+    case Hint::Kind::LimitReached:
+      tell(
+          hint.search.limit == SolveResult::Limit::Memory
+              ? QStringLiteral("The search gave up at its memory limit (%1 MiB), after %L2 positions.")
+                    .arg(SolveLimits::DefaultMaxBytes >> 20)
+                    .arg(hint.search.states)
+              : QStringLiteral("The search gave up at its limit of %L1 positions.").arg(SolveLimits::DefaultMaxStates));
+      return;
+    case Hint::Kind::Stopped: return;
+  }
+}
+
+void MainWindow::OfferUndo(const Hint& hint, const std::vector<std::uint8_t>& bytes) {
+  QMessageBox box(
+      QMessageBox::Question, QStringLiteral("SprungZib"),
+      (hint.back == 1
+           ? QStringLiteral(
+                 "You cannot complete the level from here.\nUndo the last move, back to where you still can?")
+           : QStringLiteral("You cannot complete the level from here.\nUndo %1 moves, back to where you still can?")
+                 .arg(hint.back)),
+      QMessageBox::Yes | QMessageBox::No, this);
+  box.setObjectName(QStringLiteral("StuckBox"));
+  if (box.exec() != QMessageBox::Yes) return;
+  Play([this, back = hint.back] {
+    Script script;
+    for (int i = 0; i < back; ++i) script = history_.Undo(game_);
+    return script;
+  });
+  ShowMoveItems();
+  way_ = KnownWay(bytes, game_, hint.keys);
+}
+
+// The hint's move as if the player had pressed its key: a step of the history like any other.
+void MainWindow::PlayStep(char letter) {
+  Play([this, letter] { return Turn(letter, [&] { return PlayKey(game_, letter).value_or(Script{}); }); });
+}
+
+void MainWindow::StartSolution(const std::string& keys) {
+  solution_.active = true;
+  solution_.stop = false;
+  solution_.keys = keys;
+  solution_.next = 0;
+  solution_.dropRelease = 0;
+  undoItem_->setEnabled(false);
+  redoItem_->setEnabled(false);
+  qApp->installEventFilter(this);
+  solutionTimer_.start();
+  SolutionTick();
+}
+
+void MainWindow::SolutionTick() {
+  if (!solution_.active || player_.Playing() || ended_) return;
+  if (solution_.stop || solution_.next >= solution_.keys.size()) {
+    EndSolution();
+    return;
+  }
+  const char letter = solution_.keys[solution_.next++];
+  // The completing move ends the showing first: the password box that follows is the player's.
+  if (solution_.next == solution_.keys.size()) EndSolution();
+  PlayStep(letter);
+}
+
+void MainWindow::EndSolution() {
+  solutionTimer_.stop();
+  qApp->removeEventFilter(this);
+  solution_.active = false;
+  ShowMoveItems();
+  RunPending();
 }
 
 void MainWindow::ExitCommand() {

@@ -16,6 +16,7 @@
 #include "rules/history.h"
 #include "shell/script_player.h"
 #include "shell/sprite_pixmaps.h"
+#include "solver/hint.h"
 #include "sound/cues.h"
 #include "sound/deferred_player.h"
 
@@ -23,6 +24,7 @@ class QAction;
 class QLabel;
 class QPushButton;
 class QFrame;
+class QProgressDialog;
 
 namespace zib {
 
@@ -87,6 +89,20 @@ class MainWindow : public QMainWindow, public ScriptPlayer::Stage {
   void Watch(int level, const std::string& keys);
   bool watching() const { return watch_.active; }
 
+  // Move > Hint: the next move of a shortest solution, made for the player as a step of his own;
+  // a player who cannot finish from where he stands is offered the undo back to where he can.
+  void HintCommand();
+  // Move > Show Solution: the rest of a shortest solution at the game's pace, every move a step
+  // that can be undone; Escape, a click or any key stops it where it has got to.
+  void ShowSolutionCommand();
+  // The records' "Show shortest solution": a shortest solution of a level from its start, watched
+  // as the player's own solutions are.
+  void WatchShortest(int level);
+  // A search runs in a thread of its own; the window shows its progress after half a second.
+  bool searching() const { return search_ != nullptr; }
+  void CancelSearch();
+  bool showingSolution() const { return solution_.active; }
+
   const History& history() const { return history_; }
   const PlayerSolutions* solutions() const { return solutions_.get(); }
 
@@ -134,6 +150,19 @@ class MainWindow : public QMainWindow, public ScriptPlayer::Stage {
   void KeepSolution(const History::Solution& solved);
   void WatchTick();
   void EndWatching(bool redraw);
+  enum class Then { Hint, ShowSolution, WatchLevel };
+  struct Search;
+  void StartSearch(Then then, std::vector<GameState> states, int level = 0);
+  void SearchTick();
+  void Answer(Then then, int level, const Hint& hint, const std::vector<std::uint8_t>& bytes);
+  void OfferUndo(const Hint& hint, const std::vector<std::uint8_t>& bytes);
+  void PlayStep(char letter);
+  void StartSolution(const std::string& keys);
+  void SolutionTick();
+  void EndSolution();
+  void RunPending();
+  // The board file's bytes for a search; nothing (and the player told) when it cannot be read.
+  std::optional<std::vector<std::uint8_t>> SearchBoard();
   // Tells the player between turns, once the window is up.
   void ReportLater(const QString& text);  // Undo and Redo greyed out when there is nothing to do
 
@@ -201,6 +230,20 @@ class MainWindow : public QMainWindow, public ScriptPlayer::Stage {
     History history;
   } watch_;
   QTimer watchTimer_{this};
+
+  std::unique_ptr<Search> search_;
+  std::vector<std::unique_ptr<Search>> stopping_;  // cancelled, until their threads have ended
+  QTimer searchTimer_{this};
+  QProgressDialog* progress_ = nullptr;
+  KnownWay way_;  // the last shortest solution found: following it needs no new search
+  struct {
+    bool active = false;
+    bool stop = false;
+    std::string keys;
+    std::size_t next = 0;
+    int dropRelease = 0;  // the key that stopped it: its release is no move
+  } solution_;
+  QTimer solutionTimer_{this};
 };
 
 }  // namespace zib

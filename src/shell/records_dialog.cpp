@@ -31,16 +31,28 @@ RecordsDialog::RecordsDialog(QWidget* parent) : QDialog(parent) {
   watch_ = buttons->addButton(QStringLiteral("&Watch your solution"), QDialogButtonBox::ActionRole);
   watch_->setObjectName(QStringLiteral("Watch"));
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-  connect(watch_, &QPushButton::clicked, this, &QDialog::accept);
-  connect(table_, &QTableWidget::currentCellChanged, this,
-          [this](int row) { watch_->setEnabled(mine_ && row >= 0 && mine_->contains(row + 1)); });
+  shortest_ = buttons->addButton(QStringLiteral("Show &shortest solution"), QDialogButtonBox::ActionRole);
+  shortest_->setObjectName(QStringLiteral("ShowShortest"));
+  connect(watch_, &QPushButton::clicked, this, [this] {
+    wantShortest_ = false;
+    accept();
+  });
+  connect(shortest_, &QPushButton::clicked, this, [this] {
+    wantShortest_ = true;
+    accept();
+  });
+  connect(table_, &QTableWidget::currentCellChanged, this, [this](int row) {
+    watch_->setEnabled(mine_ && row >= 0 && mine_->contains(row + 1));
+    shortest_->setEnabled(row >= 0);  // every level reached
+  });
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(table_);
   layout->addWidget(buttons);
   resize(420, 360);
 }
 
-std::optional<int> RecordsDialog::Ask(int highestLevel, const SolutionList& mine, const SolutionList& known) {
+std::optional<RecordsDialog::Choice> RecordsDialog::Ask(int highestLevel, const SolutionList& mine,
+                                                        const SolutionList& known) {
   mine_ = &mine;
   table_->setRowCount(highestLevel);
   for (int level = 1; level <= highestLevel; ++level) {
@@ -53,10 +65,14 @@ std::optional<int> RecordsDialog::Ask(int highestLevel, const SolutionList& mine
   }
   table_->setCurrentCell(-1, -1);
   watch_->setEnabled(false);
+  shortest_->setEnabled(false);
+  wantShortest_ = false;
   const int row = exec() == QDialog::Accepted ? table_->currentRow() : -1;
   mine_ = nullptr;
-  if (row < 0 || !mine.contains(row + 1)) return std::nullopt;
-  return row + 1;
+  if (row < 0 || row >= highestLevel) return std::nullopt;
+  if (wantShortest_) return Choice{row + 1, true};
+  if (!mine.contains(row + 1)) return std::nullopt;
+  return Choice{row + 1, false};
 }
 
 }  // namespace zib

@@ -1,5 +1,5 @@
 // Move > Records: for every level reached, the player's best number of moves and the shortest
-// known, with a button to watch the player's own solution.
+// known, with buttons to watch the player's own solution or a shortest one.
 #pragma once
 
 #include <QDialog>
@@ -18,12 +18,18 @@ class RecordsDialog : public QDialog {
   Q_OBJECT
  public:
   explicit RecordsDialog(QWidget* parent);
-  // Modal; the level whose solution the player chose to watch, or nothing.
-  std::optional<int> Ask(int highestLevel, const SolutionList& mine, const SolutionList& known);
+  struct Choice {
+    int level = 0;
+    bool shortest = false;  // a shortest solution, found by the solver; else the player's own
+  };
+  // Modal; the level and the solution the player chose to watch, or nothing.
+  std::optional<Choice> Ask(int highestLevel, const SolutionList& mine, const SolutionList& known);
 
  private:
   QTableWidget* table_;
   QPushButton* watch_;
+  QPushButton* shortest_;
+  bool wantShortest_ = false;
   const SolutionList* mine_ = nullptr;
 };
 

@@ -19,6 +19,10 @@ void ScriptPlayer::Play(Script script, Finished finished) {
   Continue();
 }
 
+void ScriptPlayer::ContinueLater() {
+  QTimer::singleShot(0, this, [this] { Continue(); });
+}
+
 void ScriptPlayer::Continue() {
   const Event* ending = nullptr;
   while (next_ < script_.size() && !ending) {
@@ -30,8 +34,10 @@ void ScriptPlayer::Continue() {
       case Event::Kind::Cue: stage_.PlayCue(e.number); break;
       case Event::Kind::Load: break;
       case Event::Kind::Wait: wait_.start(e.number * tickMs_); return;
-      case Event::Kind::Password: stage_.OpenPassword(e.number, [this] { Continue(); }); return;
-      case Event::Kind::Info: stage_.OpenInformation(e.text, [this] { Continue(); }); return;
+      // The script goes on from the event loop, once the box's own signal handling is over: what
+      // it leads to (a queued command that opens a dialog) must not run inside that handling.
+      case Event::Kind::Password: stage_.OpenPassword(e.number, [this] { ContinueLater(); }); return;
+      case Event::Kind::Info: stage_.OpenInformation(e.text, [this] { ContinueLater(); }); return;
       case Event::Kind::Fatal:
       case Event::Kind::BoardRefused: ending = &e; break;
     }

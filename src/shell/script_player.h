@@ -42,6 +42,7 @@ class ScriptPlayer : public QObject {
 
  private:
   void Continue();
+  void ContinueLater();
 
   Stage& stage_;
   QTimer wait_;

@@ -278,6 +278,36 @@ TEST(RealWindow, ControlZUndoesAndControlYRedoes) {
   EXPECT_EQ(ViewBecomes(game, after(">v")), 0);
 }
 
+// A real Ctrl+H: the hint's move is shown and undone like the player's own; a search that
+// Escape cancels leaves the keys to the player at once.
+TEST(RealWindow, ControlHMakesTheHintedMoveAndEscapeCancelsASearch) {
+  auto after = [](const StoredLevel& lv, const std::string& keys) {
+    Play engine(lv);
+    engine.Keys(keys);
+    return engine.view;
+  };
+  const StoredLevel corridor = MakeLevel({"Z<X", ".#.", "..."});
+  {
+    Game game({corridor});
+    ASSERT_FALSE(game.window.empty());
+    game.Keys("key ctrl+h");
+    EXPECT_EQ(ViewBecomes(game, after(corridor, "v")), 0);
+    game.Keys("key ctrl+h");
+    EXPECT_EQ(ViewBecomes(game, after(corridor, "vv")), 0);
+    game.Keys("key ctrl+z");
+    EXPECT_EQ(ViewBecomes(game, after(corridor, "v")), 0);
+    game.Keys("key Down Right ctrl+h");
+    EXPECT_EQ(ViewBecomes(game, after(corridor, "vv>>")), 0);
+  }
+  // An open field without an exit: its search would run for a long time.
+  const StoredLevel field =
+      MakeLevel({"", "", "", "   K      K", "", "      Z", "", "  K     K", "", "", "     K"}, 30, 30);
+  Game game({field});
+  ASSERT_FALSE(game.window.empty());
+  game.Keys("key ctrl+h Escape Right");
+  EXPECT_EQ(ViewBecomes(game, after(field, ">")), 0) << "the search was cancelled";
+}
+
 TEST(RealWindow, SettingsComeBackFromTheFile) {
   const std::string ini = "; kept as it is\r\n[GAME]\r\nHighLev=2\r\nHighPwd=" + LevelPassword(2) +
                           "\r\nCurLev=2\r\nCurPwd=" + LevelPassword(2) +

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QTimer>
 #include <algorithm>
 #include <random>
@@ -42,6 +43,10 @@ class Monkey {
   void AnswerDialogs() {
     QWidget* modal = QApplication::activeModalWidget();
     if (!modal) return;
+    if (auto* search = qobject_cast<QProgressDialog*>(modal)) {  // a player waits a little, then cancels
+      if (Pick(0, 3) == 0) search->cancel();
+      return;
+    }
     if (modal->objectName() != "PSWDGET") {
       if (auto* d = qobject_cast<QDialog*>(modal)) d->accept();
       return;

@@ -30,6 +30,7 @@ int main(int argc, char** argv) {
   const std::map<std::string, Command> commands = {
       {"trace", zib::RunTrace}, {"build", zib::RunBuild}, {"decompile", zib::RunDecompile},
       {"check", zib::RunCheck}, {"solve", zib::RunSolve}, {"password", zib::RunPassword},
+      {"hint", zib::RunHint},
   };
   if (argc < 2 || !commands.contains(argv[1])) {
     std::cerr << "usage: zibtool COMMAND ...\ncommands:\n"
@@ -38,6 +39,7 @@ int main(int argc, char** argv) {
                  "  decompile FILE -o DIR                      write every level of a board file as text\n"
                  "  check FILE                                 validate every level and summarise it\n"
                  "  solve FILE LEVEL [--max-states N]          find a shortest key string that completes it\n"
+                 "  hint BOARDFILE LEVEL KEYS [--highest H]    the next key of a shortest solution after KEYS\n"
                  "  password LEVEL                             the password of a level (0 to 255)\n";
     return 2;
   }

@@ -94,8 +94,13 @@ int RunSolve(const std::vector<std::string>& args) {
         std::cerr << "level " << *level << ": no key string completes it; " << stats << "\n";
         return 1;
       case SolveResult::Status::LimitReached:
-        std::cout << "no solution within " << maxStates << " states\n";
-        std::cerr << "level " << *level << ": gave up; " << stats << "\n";
+        if (r.limit == SolveResult::Limit::Memory) {
+          std::cout << "no solution within " << (SolveLimits::DefaultMaxBytes >> 20) << " MiB\n";
+          std::cerr << "level " << *level << ": gave up at the memory limit; " << stats << "\n";
+        } else {
+          std::cout << "no solution within " << maxStates << " states\n";
+          std::cerr << "level " << *level << ": gave up; " << stats << "\n";
+        }
         return 1;
       case SolveResult::Status::Stopped:
         std::fprintf(stderr, "level %d: interrupted after %.1f s; %s\n", *level, secs, stats);

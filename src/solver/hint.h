@@ -1,0 +1,51 @@
+// Hints from wherever the player stands: the next key of a shortest solution, or how many steps
+// back the level can still be solved.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "solver/solver.h"
+
+namespace zib {
+
+struct Hint {
+  enum class Kind {
+    Move,          // keys: a shortest solution from the player's state; its first key is the hint
+    Stuck,         // no solution from the state; keys: one from the state `back` steps back
+    None,          // not even the level's entry state has a solution
+    LimitReached,  // a search gave up; search.limit says which limit
+    Stopped,       // the watcher stopped a search
+  };
+  Kind kind = Kind::None;
+  std::string keys;
+  int back = 0;
+  SolveResult search;  // the last search made
+};
+
+// `states` is the level's history up to the player's state: the state the level was entered
+// in first, the player's state last.
+Hint FindHint(std::span<const std::uint8_t> boardFile, std::span<const GameState> states,
+              const SolveLimits& limits = {}, const SolveWatcher& watch = {});
+
+// A shortest solution found before, with every state along it. The rest of a shortest way is a
+// shortest way from where it has got to, so a player who stands on it needs no new search.
+class KnownWay {
+ public:
+  KnownWay() = default;
+  // Plays `keys` from `from`; keys that do not complete the level from there leave it empty.
+  KnownWay(std::span<const std::uint8_t> boardFile, const GameState& from, const std::string& keys);
+
+  // The rest of the way from a state on it, or nothing for a state off it.
+  std::optional<std::string> From(const GameState& g) const;
+  bool empty() const { return keys_.empty(); }
+
+ private:
+  std::vector<GameState> states_;  // before each key
+  std::string keys_;
+};
+
+}  // namespace zib

@@ -1,0 +1,118 @@
+// zibtool hint: replays keys as trace does, then tells the next key of a shortest solution from
+// there, or how far back the level can still be solved.
+#include <iostream>
+#include <optional>
+#include <string>
+
+#include "board_read.h"
+#include "level/errors.h"
+#include "rules/history.h"
+#include "rules/key_alphabet.h"
+#include "solver/hint.h"
+#include "zibtool.h"
+
+namespace zib {
+namespace {
+
+std::optional<std::size_t> ParseCount(const std::string& s, std::size_t most) {
+  try {
+    std::size_t used = 0;
+    const std::size_t n = std::stoull(s, &used);
+    if (used != s.size() || n == 0 || n > most || s[0] == '-' || s[0] == '+') return std::nullopt;
+    return n;
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+}
+
+}  // namespace
+
+int RunHint(const std::vector<std::string>& args) {
+  const char* synopsis = "hint BOARDFILE LEVEL KEYS [--highest H] [--max-states N] [--max-memory MIB]";
+  if (args.size() < 3 || args.size() % 2 == 0) return Usage(synopsis);
+  const auto level = ParseByte(args[1]);
+  std::optional<int> highest = level;
+  SolveLimits limits;
+  for (std::size_t i = 3; i < args.size(); i += 2) {
+    if (args[i] == "--highest") {
+      highest = ParseByte(args[i + 1]);
+    } else if (args[i] == "--max-states") {
+      const auto n = ParseCount(args[i + 1], 1'000'000'000);
+      if (!n) return Usage(synopsis);
+      limits.maxStates = *n;
+    } else if (args[i] == "--max-memory") {
+      const auto n = ParseCount(args[i + 1], 1 << 20);
+      if (!n) return Usage(synopsis);
+      limits.maxBytes = *n << 20;
+    } else {
+      return Usage(synopsis);
+    }
+  }
+  if (!level || !highest) return Usage(synopsis);
+  const std::string& keys = args[2];
+  for (char c : keys)
+    if (!KeyFor(c) && c != 'U' && c != 'Y') {
+      std::cerr << "zibtool: unknown key '" << c << "' (use ^ v < > 8 2 4 6 O R E S U Y)\n";
+      return 2;
+    }
+
+  FileBoard board(args[0]);
+  Game g(board);
+  g.recordEvents = false;
+  History history;
+  // A refused board ends the run as trace ends it; so does a fatal error of the rules.
+  auto failed = [](const Script& script) -> int {
+    if (script.empty()) return 0;
+    if (script.back().kind == Event::Kind::BoardRefused) {
+      std::cerr << "zibtool: " << script.back().text << "\n";
+      return 2;
+    }
+    std::cerr << "zibtool: Fatal Error #" << script.back().text << "\n";
+    return 3;
+  };
+  try {
+    if (const int status = failed(StartLevel(g, *level, *highest))) return status;
+    history.Begin(g);
+    bool completed = false;
+    for (const char k : keys) {
+      Script script;
+      if (k == 'U') {
+        history.Undo(g);
+      } else if (k == 'Y') {
+        history.Redo(g);
+      } else {
+        script = *PlayKey(g, k);
+        if (const int status = failed(script)) return status;
+        completed = completed || history.Record(g, k).has_value();
+      }
+    }
+    if (completed) {
+      std::cout << "solved\n";
+      return 0;
+    }
+    const auto bytes = ReadWholeFile(args[0]);
+    const std::vector<GameState> states = history.StatesToCurrent();
+    const Hint hint = FindHint(bytes, states, limits);
+    switch (hint.kind) {
+      case Hint::Kind::Move: std::cout << hint.keys.front() << "\n"; return 0;
+      case Hint::Kind::Stuck: std::cout << "stuck " << hint.back << "\n"; return 0;
+      case Hint::Kind::None: std::cout << "none\n"; return 0;
+      case Hint::Kind::LimitReached:
+      case Hint::Kind::Stopped: break;
+    }
+    if (hint.search.limit == SolveResult::Limit::Memory) {
+      std::cout << "limit memory\n";
+      std::cerr << "zibtool: the search gave up at its memory limit of " << (limits.maxBytes >> 20) << " MiB, after "
+                << hint.search.states << " states\n";
+    } else {
+      std::cout << "limit states\n";
+      std::cerr << "zibtool: the search gave up at its limit of " << limits.maxStates << " states\n";
+    }
+    return 4;
+  } catch (const BoardError& e) {
+    std::cerr << "zibtool: " << e.what() << "\n";
+    return 2;
+  }
+}
+
+}  // namespace zib

@@ -16,5 +16,6 @@ int RunBuild(const std::vector<std::string>& args);
 int RunDecompile(const std::vector<std::string>& args);
 int RunCheck(const std::vector<std::string>& args);
 int RunSolve(const std::vector<std::string>& args);
+int RunCritique(const std::vector<std::string>& args);
 
 }  // namespace zib

@@ -420,7 +420,10 @@ Replay ReplayKeys(const StoredLevel& level, std::string_view keys) {
         if (!restarted && IsMovingWall(now) && !IsMovingWall(was) && was != cell::Floor)
           out.corners.insert(Corner::Crush);
       }
-    if (k == 'O' || restarted || teleported || boardActs || HandsDiffer(before, g) || (IsArrowKey(k) && moved == 0))
+    // The shifter's step moves the wall cycle on even when the groups due have no walls.
+    const bool shifted = !everyTurn && g.WallTick != before.WallTick;
+    if (k == 'O' || restarted || teleported || boardActs || shifted || HandsDiffer(before, g) ||
+        (IsArrowKey(k) && moved == 0))
       ++out.acts;
     if (restarted) continue;
     visited.insert({g.ZibRow, g.ZibCol});

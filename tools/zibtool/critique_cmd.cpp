@@ -57,6 +57,7 @@ void PrintLevel(const LevelFacts& f, const std::vector<std::string>& breaks) {
         keys, f.solve->states, rp.acts, rp.acts ? static_cast<double>(keys) / rp.acts : 0.0, rp.longestCycle,
         Pct(rp.visited, rp.open).c_str(), rp.open, Pct(f.shape.walls, f.shape.area).c_str(), f.shape.rows,
         f.shape.cols);
+    std::printf("  solution: %s\n", f.keys.c_str());
     if (f.mechanics.contains("darkness"))
       std::printf("  dark: %d of %zu steps pass beside a hazard the dark hides\n", rp.hazardSteps, keys);
     if (!rp.corners.empty()) {

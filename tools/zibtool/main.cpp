@@ -28,9 +28,9 @@ std::optional<int> ParseByte(const std::string& s) {
 int main(int argc, char** argv) {
   using Command = int (*)(const std::vector<std::string>&);
   const std::map<std::string, Command> commands = {
-      {"trace", zib::RunTrace}, {"build", zib::RunBuild}, {"decompile", zib::RunDecompile},
-      {"check", zib::RunCheck}, {"solve", zib::RunSolve}, {"password", zib::RunPassword},
-      {"hint", zib::RunHint},
+      {"trace", zib::RunTrace}, {"build", zib::RunBuild},       {"decompile", zib::RunDecompile},
+      {"check", zib::RunCheck}, {"solve", zib::RunSolve},       {"password", zib::RunPassword},
+      {"hint", zib::RunHint},   {"critique", zib::RunCritique},
   };
   if (argc < 2 || !commands.contains(argv[1])) {
     std::cerr << "usage: zibtool COMMAND ...\ncommands:\n"
@@ -40,7 +40,8 @@ int main(int argc, char** argv) {
                  "  check FILE                                 validate every level and summarise it\n"
                  "  solve FILE LEVEL [--max-states N]          find a shortest key string that completes it\n"
                  "  hint BOARDFILE LEVEL KEYS [--highest H]    the next key of a shortest solution after KEYS\n"
-                 "  password LEVEL                             the password of a level (0 to 255)\n";
+                 "  password LEVEL                             the password of a level (0 to 255)\n"
+                 "  critique FILE|DIR [LEVEL] [--levels DIR]   each level's pieces, solution and house-rule breaks\n";
     return 2;
   }
   const int status = commands.at(argv[1])(std::vector<std::string>(argv + 2, argv + argc));

@@ -17,5 +17,6 @@ int RunDecompile(const std::vector<std::string>& args);
 int RunCheck(const std::vector<std::string>& args);
 int RunSolve(const std::vector<std::string>& args);
 int RunHint(const std::vector<std::string>& args);
+int RunCritique(const std::vector<std::string>& args);
 
 }  // namespace zib

@@ -4,7 +4,7 @@
 #include <iostream>
 #include <map>
 
-#include "board_read.h"
+#include "level/board_read.h"
 #include "critique.h"
 #include "level/errors.h"
 #include "level/file_io.h"

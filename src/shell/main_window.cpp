@@ -181,7 +181,10 @@ bool MainWindow::Start() {
     return start;
   });
   playing_ = !ended_;
-  if (playing_ && !playingOwnLevels()) RememberBoard(custom_.file, true);
+  if (playing_ && !playingOwnLevels()) {
+    SaveProgress();  // makes the board's own place, where its first solution will be written
+    RememberBoard(custom_.file, true);
+  }
   ShowBoardItems();
   return playing_;
 }
@@ -389,6 +392,7 @@ bool MainWindow::SwitchBoard(const QString& file, std::optional<std::vector<std:
   releaseTimer_.stop();
   LevelEntered();
   ShowBoardItems();
+  if (!playingOwnLevels()) SaveProgress();  // makes the board's own place, where its first solution will be written
   Play([start = std::move(start)] { return start; });
   return true;
 }

@@ -427,8 +427,9 @@ void MainWindow::BuildBoardItems(QMenu* file) {
 }
 
 void MainWindow::ShowBoardItems() {
+  // Ending in the program's name, the title is left as it is (Qt would add the name otherwise).
   setWindowTitle(playingOwnLevels() ? QStringLiteral("SprungZib")
-                                    : QStringLiteral("SprungZib - ") + QFileInfo(custom_.file).fileName());
+                                    : QFileInfo(custom_.file).fileName() + QStringLiteral(" \u2014 SprungZib"));
   ownLevelsItem_->setEnabled(!playingOwnLevels());
   recentMenu_->clear();
   for (std::size_t i = 0; i < recentBoards_.size(); ++i) {

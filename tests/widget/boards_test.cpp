@@ -97,7 +97,7 @@ TEST(OtherBoard, ItsProgressIsKeptApartFromTheGamesOwn) {
 
   ASSERT_TRUE(win.w->OpenBoard(mine));
   EXPECT_EQ(win.w->boardFile(), mine);
-  EXPECT_EQ(win.w->windowTitle(), "SprungZib - mine.brd");
+  EXPECT_EQ(win.w->windowTitle(), "mine.brd \u2014 SprungZib");
   EXPECT_EQ(win.Zib(), std::make_pair(1, 2));
   EXPECT_EQ(win.w->game().HighestLevel, 1);  // a board never played starts at its level 1
   EXPECT_EQ(win.w->game().LevelCount, 3);

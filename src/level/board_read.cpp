@@ -75,7 +75,8 @@ std::vector<std::string> CheckFaults(const FileLevel& level) {
                      std::to_string(level.position));
   for (const LevelFault& f : FindFaults(r)) {
     std::string where;
-    if (f.field == LevelField::Square) where = "square (" + std::to_string(f.row) + ", " + std::to_string(f.col) + "): ";
+    if (f.field == LevelField::Square)
+      where = "square (" + std::to_string(f.row) + ", " + std::to_string(f.col) + "): ";
     faults.push_back(where + f.what);
   }
   return faults;

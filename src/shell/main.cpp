@@ -106,7 +106,8 @@ bool ReadOptions(int argc, char** argv, zib::MainWindow::Options& options) {
       options.customBoard = QFile::decodeName(argv[i] + 8);
     } else {
       std::fprintf(stderr, "sprungzib: %s\n%s",
-                   arg == "--board" || arg == "--board=" ? "--board needs a file" : ("unknown argument " + std::string(arg)).c_str(),
+                   arg == "--board" || arg == "--board=" ? "--board needs a file"
+                                                         : ("unknown argument " + std::string(arg)).c_str(),
                    Usage);
       return false;
     }

@@ -307,7 +307,7 @@ bool MainWindow::IsOwnBoard(const QString& file) const {
          !ec;
 }
 
-std::optional<std::vector<std::uint8_t>> MainWindow::CheckedBoard(const QString& file, const QString& goesOn) {
+std::optional<std::vector<std::uint8_t>> MainWindow::CheckedBoard(const QString& file, const QString& goesOn) const {
   QStringList faults;
   std::vector<std::uint8_t> bytes;
   try {
@@ -382,9 +382,9 @@ bool MainWindow::SwitchBoard(const QString& file, std::optional<std::vector<std:
     custom_ = oldCustom;
     static_cast<GameState&>(game_) = oldState;
     solutions_ = std::move(oldSolutions);
-    options_.error(QStringLiteral("%1 cannot be played: %2\n\nThe game goes on with the board it had.")
-                       .arg(bytes ? file : QStringLiteral("The game's own levels"),
-                            QString::fromStdString(start.back().text)));
+    options_.error(
+        QStringLiteral("%1 cannot be played: %2\n\nThe game goes on with the board it had.")
+            .arg(bytes ? file : QStringLiteral("The game's own levels"), QString::fromStdString(start.back().text)));
     return false;
   }
   way_ = KnownWay();  // the way found was through the other board

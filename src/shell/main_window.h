@@ -43,7 +43,7 @@ class MainWindow : public QMainWindow, public ScriptPlayer::Stage {
   struct Options {
     QString boardPath = QStringLiteral("SPRNGZIB.BRD");  // bare name: the working directory
     QString customBoard;  // a board file of the player's own to start with (--board); empty: the game's own
-    std::filesystem::path programDir;                    // help and settings live here (the file system's bytes)
+    std::filesystem::path programDir;        // help and settings live here (the file system's bytes)
     QString configDir;                       // the settings' home when programDir cannot be written; empty: the user's
     std::optional<bool> programDirWritable;  // tests decide; otherwise it is tried
     QString soundModule;                     // the audio player module; empty: libzibsound.so beside the program
@@ -155,7 +155,7 @@ class MainWindow : public QMainWindow, public ScriptPlayer::Stage {
   // Starts the level wanted, or the highest below it that loads (saying so).
   Script StartAt(int wanted);
   // The board file's bytes when `zibtool check` passes it; otherwise the player is told why.
-  std::optional<std::vector<std::uint8_t>> CheckedBoard(const QString& file, const QString& goesOn);
+  std::optional<std::vector<std::uint8_t>> CheckedBoard(const QString& file, const QString& goesOn) const;
   bool IsOwnBoard(const QString& file) const;
   // Plays the board from now on: a file of the player's own (its checked bytes), or the game's own.
   bool SwitchBoard(const QString& file, std::optional<std::vector<std::uint8_t>> bytes);
@@ -199,7 +199,7 @@ class MainWindow : public QMainWindow, public ScriptPlayer::Stage {
   std::unique_ptr<BoardSource> board_;  // the game's own is read afresh at every load; another, as checked
   Game game_;
   struct {
-    QString file;  // empty: the game's own levels
+    QString file;     // empty: the game's own levels
     std::string key;  // its name among the kept boards
   } custom_;
   std::vector<std::string> recentBoards_;  // as the file system spells them

@@ -441,8 +441,8 @@ TEST(RealWindow, ABoardOfThePlayersOwnIsPlayedWithItsOwnProgress) {
   ASSERT_EQ(Shell(std::string(ZIBTOOL) + " build " + levels + " -o " + board + " 2>&1; echo $?"), "0");
 
   const std::vector<StoredLevel> own = {MakeLevel(kBoard), MakeLevel({"....Z", ".#.#.", "B...C"})};
-  const std::string ini = "[GAME]\nHighLev=2\nHighPwd=" + LevelPassword(2) + "\nCurLev=2\nCurPwd=" + LevelPassword(2) +
-                          "\nSounds=0\n";
+  const std::string ini =
+      "[GAME]\nHighLev=2\nHighPwd=" + LevelPassword(2) + "\nCurLev=2\nCurPwd=" + LevelPassword(2) + "\nSounds=0\n";
   Game game(own, ini, {"--board", board}, "tiny.brd — SprungZib");
   ASSERT_FALSE(game.window.empty());
   Play engine(MakeLevel(tiny));
@@ -454,8 +454,8 @@ TEST(RealWindow, ABoardOfThePlayersOwnIsPlayedWithItsOwnProgress) {
     EXPECT_EQ(ViewBecomes(game, engine.view), 0);
   }
   game.Keys("key Right");  // onto the exit: the next level's password is shown
-  const std::string box = Shell("timeout 20 xdotool search --sync --all --onlyvisible --pid " + std::to_string(game.pid) +
-                                " --name '^Password' | head -n 1");
+  const std::string box = Shell("timeout 20 xdotool search --sync --all --onlyvisible --pid " +
+                                std::to_string(game.pid) + " --name '^Password' | head -n 1");
   ASSERT_FALSE(box.empty());
   game.Keys("windowfocus --sync " + box + " key Return");
   // The menu's keys must not reach the box while it is still going.
@@ -469,7 +469,8 @@ TEST(RealWindow, ABoardOfThePlayersOwnIsPlayedWithItsOwnProgress) {
 
   // The board's progress in its own file; the game's own levels and solutions untouched.
   const std::string boardBytes = ReadText(board);
-  const std::string key = BoardKey(std::span(reinterpret_cast<const std::uint8_t*>(boardBytes.data()), boardBytes.size()));
+  const std::string key =
+      BoardKey(std::span(reinterpret_cast<const std::uint8_t*>(boardBytes.data()), boardBytes.size()));
   const Settings mine = LoadSettings(game.folder + "/boards/" + key + ".ini", 2);
   EXPECT_EQ(mine.HighestLevel, 2);
   EXPECT_EQ(mine.LevelNumber, 2);

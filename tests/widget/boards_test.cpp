@@ -53,9 +53,9 @@ QString WriteBoard(const QString& path, const std::vector<StoredLevel>& levels) 
 }
 
 QByteArray Ini(int highest, int current) {
-  return QByteArray::fromStdString("[GAME]\nHighLev=" + std::to_string(highest) + "\nHighPwd=" + LevelPassword(highest) +
-                                   "\nCurLev=" + std::to_string(current) + "\nCurPwd=" + LevelPassword(current) +
-                                   "\nSounds=0\n");
+  return QByteArray::fromStdString("[GAME]\nHighLev=" + std::to_string(highest) +
+                                   "\nHighPwd=" + LevelPassword(highest) + "\nCurLev=" + std::to_string(current) +
+                                   "\nCurPwd=" + LevelPassword(current) + "\nSounds=0\n");
 }
 
 // A second window on the first one's folder and settings, as the next start of the program.
@@ -93,7 +93,8 @@ TEST(OtherBoard, ItsProgressIsKeptApartFromTheGamesOwn) {
   BoxCloser closer;
   const QString ini = win.dir.filePath("SPRNGZIB.INI");
   QTemporaryDir elsewhere;
-  const QString mine = WriteBoard(elsewhere.filePath("mine.brd"), {MakeLevel({".ZX"}), MakeLevel({"Z.X"}), MakeLevel({"Z"})});
+  const QString mine =
+      WriteBoard(elsewhere.filePath("mine.brd"), {MakeLevel({".ZX"}), MakeLevel({"Z.X"}), MakeLevel({"Z"})});
 
   ASSERT_TRUE(win.w->OpenBoard(mine));
   EXPECT_EQ(win.w->boardFile(), mine);
@@ -166,7 +167,10 @@ TEST(OtherBoard, ARefusedBoardIsListedWithItsFaultsAndTheGameGoesOn) {
   } cases[] = {
       {"missing", [](const QString&) {}},
       {"a folder", [](const QString& p) { QDir().mkdir(p); }},
-      {"a level with a square of no meaning", [&](const QString& p) { WriteBoard(p, {MakeLevel({"Z"}), bad}); }},
+      {"a level with a square of no meaning",
+       [&](const QString& p) {
+         WriteBoard(p, {MakeLevel({"Z"}), bad});
+       }},
       {"more faults than the box shows", [&](const QString& p) { WriteBoard(p, {worse}); }},
       {"cut short", [&](const QString& p) { Write(p, good.left(good.size() - 100)); }},
       {"no levels", [](const QString& p) { Write(p, QByteArray(2, '\0')); }},
@@ -221,7 +225,8 @@ TEST(OtherBoard, TheBoardsPlayedLastAreOfferedAndKept) {
   QTemporaryDir elsewhere;
   QStringList boards;
   for (int i = 1; i <= 6; ++i)
-    boards << WriteBoard(elsewhere.filePath(QStringLiteral("b%1.brd").arg(i)), std::vector<StoredLevel>(i, MakeLevel({"Z"})));
+    boards << WriteBoard(elsewhere.filePath(QStringLiteral("b%1.brd").arg(i)),
+                         std::vector<StoredLevel>(i, MakeLevel({"Z"})));
   for (const QString& b : boards) ASSERT_TRUE(win.w->OpenBoard(b));
   ASSERT_TRUE(win.w->OpenBoard(boards[1]));
   auto items = [&] {

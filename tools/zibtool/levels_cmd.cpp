@@ -4,8 +4,8 @@
 #include <map>
 #include <sstream>
 
-#include "level/board_read.h"
 #include "level/board_file.h"
+#include "level/board_read.h"
 #include "level/errors.h"
 #include "level/file_io.h"
 #include "level_text.h"

@@ -371,12 +371,20 @@ bool MainWindow::SwitchBoard(const QString& file, std::optional<std::vector<std:
     game_.board = board_.get();
   }
   static_cast<GameState&>(game_) = GameState{};
-  Script start = RunCommand(game_, [this] { CountLevels(game_); });
-  if (start.empty()) {
-    LoadBoardProgress();
-    start = StartAt(game_.LevelNumber);
+  Script start;
+  std::string failure;
+  try {
+    start = RunCommand(game_, [this] { CountLevels(game_); });
+    if (start.empty()) {
+      LoadBoardProgress();
+      start = StartAt(game_.LevelNumber);
+    }
+    const Event::Kind end = start.empty() ? Event::Kind::Show : start.back().kind;
+    if (end == Event::Kind::BoardRefused || end == Event::Kind::Fatal) failure = start.back().text;
+  } catch (const std::exception& e) {  // memory the system would not give, a fault of the engine
+    failure = e.what();
   }
-  if (!start.empty() && (start.back().kind == Event::Kind::BoardRefused || start.back().kind == Event::Kind::Fatal)) {
+  if (!failure.empty()) {
     board_ = std::move(oldBoard);
     game_.board = board_.get();
     custom_ = oldCustom;
@@ -384,7 +392,7 @@ bool MainWindow::SwitchBoard(const QString& file, std::optional<std::vector<std:
     solutions_ = std::move(oldSolutions);
     options_.error(
         QStringLiteral("%1 cannot be played: %2\n\nThe game goes on with the board it had.")
-            .arg(bytes ? file : QStringLiteral("The game's own levels"), QString::fromStdString(start.back().text)));
+            .arg(file.isEmpty() ? QStringLiteral("The game's own levels") : file, QString::fromStdString(failure)));
     return false;
   }
   way_ = KnownWay();  // the way found was through the other board

@@ -207,6 +207,19 @@ TEST(OtherBoard, ARefusedBoardIsListedWithItsFaultsAndTheGameGoesOn) {
   win.Tap(Qt::Key_Right);  // still plays on
   EXPECT_EQ(win.w->game().LevelNumber, 2);
 
+  // The game's own board file gone meanwhile: going back to it is refused the same way.
+  const QString mine = WriteBoard(elsewhere.filePath("mine.brd"), {MakeLevel({"Z.X"})});
+  ASSERT_TRUE(win.w->OpenBoard(mine));
+  ASSERT_TRUE(QFile::remove(win.dir.filePath("SPRNGZIB.BRD")));
+  win.errors.clear();
+  EXPECT_FALSE(win.w->PlayOwnLevels());
+  ASSERT_EQ(win.errors.size(), 1);
+  EXPECT_TRUE(win.errors[0].startsWith("The game's own levels cannot be played: Cannot read the board file"))
+      << win.errors[0].toStdString();
+  EXPECT_EQ(win.w->boardFile(), mine);
+  win.Tap(Qt::Key_Right);
+  EXPECT_EQ(win.Zib(), std::make_pair(1, 2));
+
   // At start, the box comes first and then the game's own levels.
   const QString refused = elsewhere.filePath("board3.brd");
   Window started({MakeLevel({"Z"})}, true, nullptr, [&](MainWindow::Options& o) { o.customBoard = refused; });

@@ -476,7 +476,8 @@ TEST(RealWindow, ABoardOfThePlayersOwnIsPlayedWithItsOwnProgress) {
   EXPECT_EQ(mine.LevelNumber, 2);
   EXPECT_EQ(ReadText(game.folder + "/boards/" + key + ".sol"), "1 >>>\n");
   const std::string saved = ReadText(game.folder + "/SPRNGZIB.INI");
-  EXPECT_TRUE(saved.starts_with(ini)) << saved;
+  EXPECT_TRUE(saved.starts_with(ini)) << saved;  // the window's place is saved after it
+  EXPECT_NE(saved.find("[BOARD]\nLeft="), std::string::npos) << saved;
   EXPECT_NE(saved.find("Board1=" + board), std::string::npos) << saved;
   EXPECT_FALSE(std::filesystem::exists(game.folder + "/SPRNGZIB.SOL"));
 

@@ -36,6 +36,8 @@ std::optional<std::int16_t> ReadPosition(const IniText& ini, const char* key) {
   return static_cast<std::int16_t>(static_cast<std::uint16_t>(*value));
 }
 
+std::string RecentKey(std::size_t i) { return "Board" + std::to_string(i + 1); }
+
 bool Trusted(uid_t owner) { return owner == ::geteuid() || owner == 0; }
 
 // A folder its group can write is still the player's alone when that group is the player's own
@@ -103,11 +105,25 @@ Settings LoadSettings(const std::filesystem::path& file, std::uint8_t levelCount
   s.Top = ReadPosition(ini, "Top");
   if (const auto zoom = ReadInt(ini, "VIEW", "Zoom"); zoom && *zoom >= 1 && *zoom <= 4)
     s.Zoom = static_cast<std::uint8_t>(*zoom);
+  for (std::size_t i = 0; i < MaxRecentBoards; ++i)
+    if (std::optional<std::string> board = ini.Read("RECENT", RecentKey(i)); board && !board->empty())
+      s.recentBoards.push_back(std::move(*board));
   return s;
 }
 
-void SaveSettings(const std::filesystem::path& file, std::uint8_t highestLevel, std::uint8_t levelNumber,
-                  std::uint8_t sounds, int left, int top, int zoom) {
+namespace {
+
+struct Levels {
+  std::uint8_t highest, current;
+};
+struct Options {
+  std::uint8_t sounds;
+  int left, top, zoom;
+};
+
+// Reads the file, lets `edit` change its text and replaces the file in one step.
+template <typename Edit>
+void EditSettings(const std::filesystem::path& file, Edit&& edit) {
   if (std::optional<std::string> why = WhyNotOurFile(file)) throw FileWriteError(file, std::move(*why));
   // A first save to the player's own folder makes it, for the player alone.
   const std::filesystem::path dir = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
@@ -120,21 +136,58 @@ void SaveSettings(const std::filesystem::path& file, std::uint8_t highestLevel, 
   } catch (const FileReadError& e) {
     throw FileWriteError(file, e.reason());
   }
+  edit(ini);
+  WriteFileAtomically(file, ini.Bytes());
+}
+
+void WriteLevels(IniText& ini, Levels levels) {
   // Progress never goes backwards: another copy of the game may have saved a higher level since
   // this one read the file. A stored level counts only with its own password.
+  std::uint8_t highestLevel = levels.highest;
   if (const auto stored = ReadInt(ini, "GAME", "HighLev"); stored && *stored <= 255) {
     const auto level = static_cast<std::uint8_t>(*stored);
     if (level > highestLevel && ini.Read("GAME", "HighPwd").value_or("") == LevelPassword(level)) highestLevel = level;
   }
   ini.Write("GAME", "HighLev", std::to_string(highestLevel));
   ini.Write("GAME", "HighPwd", LevelPassword(highestLevel));
-  ini.Write("GAME", "CurLev", std::to_string(levelNumber));
-  ini.Write("GAME", "CurPwd", LevelPassword(levelNumber));
-  ini.Write("GAME", "Sounds", std::to_string(sounds >= 1 && sounds <= 3 ? sounds : 0));
-  ini.Write("BOARD", "Left", std::to_string(left));
-  ini.Write("BOARD", "Top", std::to_string(top));
-  if (zoom != 0) ini.Write("VIEW", "Zoom", std::to_string(zoom));
-  WriteFileAtomically(file, ini.Bytes());
+  ini.Write("GAME", "CurLev", std::to_string(levels.current));
+  ini.Write("GAME", "CurPwd", LevelPassword(levels.current));
+}
+
+void WriteOptions(IniText& ini, Options o) {
+  ini.Write("GAME", "Sounds", std::to_string(o.sounds >= 1 && o.sounds <= 3 ? o.sounds : 0));
+  ini.Write("BOARD", "Left", std::to_string(o.left));
+  ini.Write("BOARD", "Top", std::to_string(o.top));
+  if (o.zoom != 0) ini.Write("VIEW", "Zoom", std::to_string(o.zoom));
+}
+
+}  // namespace
+
+void SaveSettings(const std::filesystem::path& file, std::uint8_t highestLevel, std::uint8_t levelNumber,
+                  std::uint8_t sounds, int left, int top, int zoom) {
+  EditSettings(file, [&](IniText& ini) {
+    WriteLevels(ini, {highestLevel, levelNumber});
+    WriteOptions(ini, {sounds, left, top, zoom});
+  });
+}
+
+void SaveLevels(const std::filesystem::path& file, std::uint8_t highestLevel, std::uint8_t levelNumber) {
+  EditSettings(file, [&](IniText& ini) { WriteLevels(ini, {highestLevel, levelNumber}); });
+}
+
+void SaveOptions(const std::filesystem::path& file, std::uint8_t sounds, int left, int top, int zoom) {
+  EditSettings(file, [&](IniText& ini) { WriteOptions(ini, {sounds, left, top, zoom}); });
+}
+
+void SaveRecentBoards(const std::filesystem::path& file, const std::vector<std::string>& boards) {
+  std::vector<std::string> kept;
+  for (const std::string& b : boards)
+    if (!b.empty() && b.find_first_of("\r\n") == std::string::npos && b.front() != ' ' && b.front() != '\t' &&
+        b.back() != ' ' && b.back() != '\t' && kept.size() < MaxRecentBoards)
+      kept.push_back(b);
+  EditSettings(file, [&](IniText& ini) {
+    for (std::size_t i = 0; i < MaxRecentBoards; ++i) ini.Write("RECENT", RecentKey(i), i < kept.size() ? kept[i] : "");
+  });
 }
 
 }  // namespace zib

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "level/file_io.h"  // FileWriteError
 
@@ -26,6 +27,8 @@ struct Settings {
   std::optional<std::int16_t> Left;  // the window keeps its place when absent
   std::optional<std::int16_t> Top;
   std::optional<std::uint8_t> Zoom;  // the window's factor, 1 to 4; absent on a first start
+  // Board files of the player's own, last played first (RECENT: Board1, Board2, ...).
+  std::vector<std::string> recentBoards;
   // Why a settings file that is there could not be read (every value is then a default).
   std::string unreadable;
 };
@@ -53,6 +56,20 @@ Settings LoadSettings(const std::filesystem::path& file, std::uint8_t levelCount
 // that is there but cannot be read is not written over, since its other sections would be lost.
 void SaveSettings(const std::filesystem::path& file, std::uint8_t highestLevel, std::uint8_t levelNumber,
                   std::uint8_t sounds, int left, int top, int zoom = 0);
+
+// The levels alone (GAME: HighLev, HighPwd, CurLev, CurPwd), with the same care: a board file of
+// the player's own keeps its progress in a file of its own.
+void SaveLevels(const std::filesystem::path& file, std::uint8_t highestLevel, std::uint8_t levelNumber);
+
+// All that SaveSettings writes but the levels: while another board is played, the game's own
+// levels stay in the file exactly as they were.
+void SaveOptions(const std::filesystem::path& file, std::uint8_t sounds, int left, int top, int zoom = 0);
+
+// The most board files the list of recent ones keeps.
+inline constexpr std::size_t MaxRecentBoards = 5;
+// Writes the list (RECENT: Board1 to Board5, empty where there are fewer), with the same care.
+// A path that could not be read back from the file (a line break, blanks at an end) is left out.
+void SaveRecentBoards(const std::filesystem::path& file, const std::vector<std::string>& boards);
 
 }  // namespace zib
 

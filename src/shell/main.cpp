@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QSocketNotifier>
 #include <chrono>
 #include <cstdio>
@@ -82,9 +83,45 @@ void EndLikeExitOnSignals(zib::MainWindow& window) {
   ::sigaction(SIGHUP, &sa, nullptr);
 }
 
+constexpr const char* Usage =
+    "Usage: sprungzib [--board FILE]\n"
+    "  --board FILE  play the levels of FILE (a board file made with zibtool build) instead of the\n"
+    "                game's own; its progress is kept apart from theirs\n"
+    "  --help        show this text\n"
+    "Qt's own options (-platform, -display, -style, ...) work as in every Qt program.\n";
+
+bool AskedForHelp(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i)
+    if (std::string_view(argv[i]) == "--help" || std::string_view(argv[i]) == "-h") return true;
+  return false;
+}
+
+// The options left once Qt has taken its own out of argv; false (said on stderr) for one not known.
+bool ReadOptions(int argc, char** argv, zib::MainWindow::Options& options) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "--board" && i + 1 < argc) {
+      options.customBoard = QFile::decodeName(argv[++i]);  // as the file system spells it
+    } else if (arg.starts_with("--board=") && arg.size() > 8) {
+      options.customBoard = QFile::decodeName(argv[i] + 8);
+    } else {
+      std::fprintf(stderr, "sprungzib: %s\n%s",
+                   arg == "--board" || arg == "--board=" ? "--board needs a file"
+                                                         : ("unknown argument " + std::string(arg)).c_str(),
+                   Usage);
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (AskedForHelp(argc, argv)) {
+    std::fputs(Usage, stdout);
+    return 0;
+  }
   if (!DisplayAvailable(argc, argv)) {
     std::fprintf(stderr, "SprungZib needs a graphical display, and none was found (DISPLAY is not set).\n");
     return 1;
@@ -97,6 +134,7 @@ int main(int argc, char** argv) {
   QGuiApplication::setDesktopFileName(QStringLiteral("io.github.sprungzib.SprungZib"));
 
   zib::MainWindow::Options options;
+  if (!ReadOptions(argc, argv, options)) return 2;
   // As the file system spells it: a folder name that is not valid UTF-8 must still be found.
   options.programDir = zib::ProgramDirectory();
   zib::MainWindow window(options);

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QFrame>
 #include <QKeyEvent>
@@ -19,6 +20,7 @@
 #include <cstdlib>
 #include <thread>
 
+#include "level/board_read.h"
 #include "level/errors.h"
 #include "level/file_io.h"
 #include "progress/goto_level.h"
@@ -71,8 +73,8 @@ QString SoundModulePath(const MainWindow::Options& o) {
 
 MainWindow::MainWindow(Options options)
     : options_(std::move(options)),
-      board_(options_.boardPath.toStdString()),
-      game_(board_),
+      board_(std::make_unique<FileBoard>(options_.boardPath.toStdString())),
+      game_(*board_),
       soundPlayer_(SoundModulePath(options_),
                    SoundModuleSetup{QFile::decodeName(QByteArray::fromStdString(options_.programDir.string())), {}}) {
   setObjectName(QStringLiteral("ZIB"));
@@ -156,7 +158,15 @@ QString MainWindow::settingsPath() const { return QString::fromStdString(setting
 
 bool MainWindow::Start() {
   LayOutMainWindow();
-  if (!QFileInfo::exists(options_.boardPath)) {
+  // A board of the player's own that is refused leaves the game's own levels, after the box.
+  if (!options_.customBoard.isEmpty()) {
+    const QString file = QFileInfo(options_.customBoard).absoluteFilePath();
+    if (!IsOwnBoard(file))
+      if (std::optional<std::vector<std::uint8_t>> bytes =
+              CheckedBoard(file, QStringLiteral("The game starts with its own levels.")))
+        UseBoard(file, std::move(*bytes));
+  }
+  if (playingOwnLevels() && !QFileInfo::exists(options_.boardPath)) {
     Fatal(QStringLiteral("000.\rCannot find file SPRNGZIB.BRD"));
     return false;
   }
@@ -165,24 +175,35 @@ bool MainWindow::Start() {
     Script counted = RunCommand(game_, [this] { CountLevels(game_); });
     if (!counted.empty()) return counted;
     LoadSettings();
-    const int wanted = game_.LevelNumber, highest = game_.HighestLevel;
-    Script start = StartLevel(game_, wanted, highest);
-    // A saved level that the board file cannot give (damaged since) must not lock the player
-    // out: the game starts at the highest level below it that loads, and says so.
-    for (int level = wanted - 1; level >= 1 && Refused(start); --level) {
-      Script earlier = StartLevel(game_, level, highest);
-      if (Refused(earlier)) continue;
-      ReportLater(QStringLiteral("Level %1 cannot be loaded: %2 The game starts at level %3.")
-                      .arg(wanted)
-                      .arg(QString::fromStdString(start.back().text))
-                      .arg(level));
-      start = std::move(earlier);
-    }
+    LoadBoardProgress();
+    Script start = StartAt(game_.LevelNumber);
     LevelEntered();
     return start;
   });
   playing_ = !ended_;
+  if (playing_ && !playingOwnLevels()) {
+    SaveProgress();  // makes the board's own place, where its first solution will be written
+    RememberBoard(custom_.file, true);
+  }
+  ShowBoardItems();
   return playing_;
+}
+
+Script MainWindow::StartAt(int wanted) {
+  const int highest = game_.HighestLevel;
+  Script start = StartLevel(game_, wanted, highest);
+  // A saved level that the board file cannot give (damaged since) must not lock the player
+  // out: the game starts at the highest level below it that loads, and says so.
+  for (int level = wanted - 1; level >= 1 && Refused(start); --level) {
+    Script earlier = StartLevel(game_, level, highest);
+    if (Refused(earlier)) continue;
+    ReportLater(QStringLiteral("Level %1 cannot be loaded: %2 The game starts at level %3.")
+                    .arg(wanted)
+                    .arg(QString::fromStdString(start.back().text))
+                    .arg(level));
+    start = std::move(earlier);
+  }
+  return start;
 }
 
 // The dialogs and the help window are made when first needed: none of them is seen at start,
@@ -218,8 +239,7 @@ void MainWindow::LoadSettings() {
     QTimer::singleShot(0, this, [this, text] { Command([this, text] { options_.error(text); }); });
   }
   const Settings s = zib::LoadSettings(settingsLoad_, game_.LevelCount);
-  game_.HighestLevel = s.HighestLevel;
-  game_.LevelNumber = s.LevelNumber;
+  recentBoards_ = s.recentBoards;
   cues_.SetOption(SoundOptionFromNumber(s.Sounds));
   ShowSoundChecks();
   SetZoom(s.Zoom ? *s.Zoom : FirstZoom(AvailableArea().size()));
@@ -237,8 +257,6 @@ void MainWindow::LoadSettings() {
           QStringLiteral("Another copy of SprungZib is running with the same progress file. Both keep "
                          "the highest level reached: neither sets the other back."));
   }
-  solutions_ = std::make_unique<PlayerSolutions>(settingsSave_.parent_path() / SolutionsFileName);
-  if (const std::string said = solutions_->Load(); !said.empty()) ReportLater(QString::fromStdString(said));
   if (!s.unreadable.empty()) {
     // Said once the window is up; the save at the end will not write over that file either.
     const QString text = QStringLiteral("Cannot read the settings file %1 (%2). The game starts at level 1.")
@@ -246,6 +264,200 @@ void MainWindow::LoadSettings() {
                                   QString::fromStdString(s.unreadable));
     ReportLater(text);
   }
+}
+
+void MainWindow::LoadBoardProgress() {
+  std::filesystem::path solutionsFile;
+  if (playingOwnLevels()) {
+    // Once saved to in this run, the file saved to is the one that holds the progress.
+    std::error_code ec;
+    const bool saved = !settingsSave_.empty() && std::filesystem::exists(settingsSave_, ec);
+    const Settings s = zib::LoadSettings(saved ? settingsSave_ : settingsLoad_, game_.LevelCount);
+    game_.HighestLevel = s.HighestLevel;
+    game_.LevelNumber = s.LevelNumber;
+    solutionsFile = settingsSave_.parent_path() / SolutionsFileName;
+  } else {
+    const BoardProgressFiles files = CustomFiles();
+    const Settings s = zib::LoadSettings(files.settings, game_.LevelCount);
+    game_.HighestLevel = s.HighestLevel;
+    game_.LevelNumber = s.HighestLevel;  // a board opened again goes on from the highest level reached
+    if (!s.unreadable.empty())
+      ReportLater(QStringLiteral("Cannot read the progress file %1 (%2). The board starts at level 1.")
+                      .arg(QString::fromStdString(files.settings.string()), QString::fromStdString(s.unreadable)));
+    solutionsFile = files.solutions;
+  }
+  solutions_ = std::make_unique<PlayerSolutions>(solutionsFile);
+  if (const std::string said = solutions_->Load(); !said.empty()) ReportLater(QString::fromStdString(said));
+}
+
+BoardProgressFiles MainWindow::CustomFiles() const {
+  // Where nothing can be saved, the folder the settings were read from still gives what is there.
+  const std::filesystem::path& settings = settingsSave_.empty() ? settingsLoad_ : settingsSave_;
+  return BoardProgressPaths(settings.parent_path(), custom_.key);
+}
+
+QString MainWindow::boardFile() const {
+  return playingOwnLevels() ? QFileInfo(options_.boardPath).absoluteFilePath() : custom_.file;
+}
+
+bool MainWindow::IsOwnBoard(const QString& file) const {
+  std::error_code ec;
+  return std::filesystem::equivalent(QFile::encodeName(file).toStdString(),
+                                     QFile::encodeName(options_.boardPath).toStdString(), ec) &&
+         !ec;
+}
+
+std::optional<std::vector<std::uint8_t>> MainWindow::CheckedBoard(const QString& file, const QString& goesOn) const {
+  QStringList faults;
+  std::vector<std::uint8_t> bytes;
+  try {
+    bytes = ReadWholeFile(QFile::encodeName(file).toStdString());
+    for (const std::string& f : BoardFaults(bytes)) faults << QString::fromStdString(f);
+  } catch (const BoardError& e) {
+    faults << QString::fromStdString(e.what());
+  }
+  if (faults.isEmpty()) return bytes;
+  // A file of random bytes can hold a fault on every square: the box shows the first few.
+  constexpr qsizetype Shown = 12;
+  QString text = QStringLiteral("The board file %1 cannot be played:\n\n").arg(file) + faults.mid(0, Shown).join('\n');
+  if (faults.size() > Shown)
+    text += QStringLiteral("\n... and %1 more (zibtool check lists them all)").arg(faults.size() - Shown);
+  options_.error(text + QStringLiteral("\n\n") + goesOn);
+  return std::nullopt;
+}
+
+void MainWindow::UseBoard(const QString& file, std::vector<std::uint8_t> bytes) {
+  custom_.file = file;
+  custom_.key = BoardKey(bytes);
+  // Played as checked: a file changed on the disk meanwhile can neither break the game nor mix
+  // its levels with the progress kept for these.
+  board_ = std::make_unique<MemoryBoard>(std::move(bytes));
+  game_.board = board_.get();
+}
+
+bool MainWindow::OpenBoard(const QString& path) {
+  if (ended_ || !playing_ || player_.Playing() || watch_.active || search_ || solution_.active) return false;
+  const QString file = QFileInfo(path).absoluteFilePath();
+  if (IsOwnBoard(file)) return PlayOwnLevels();  // the game's own by another name keeps its own progress
+  std::optional<std::vector<std::uint8_t>> bytes =
+      CheckedBoard(file, QStringLiteral("The game goes on with the board it had."));
+  if (!bytes) {
+    if (!QFileInfo::exists(file)) RememberBoard(file, false);  // gone: no longer offered
+    return false;
+  }
+  if (!SwitchBoard(file, std::move(bytes))) return false;
+  RememberBoard(file, true);
+  return true;
+}
+
+bool MainWindow::PlayOwnLevels() {
+  if (ended_ || !playing_ || player_.Playing() || watch_.active || search_ || solution_.active) return false;
+  if (playingOwnLevels()) return true;
+  return SwitchBoard({}, std::nullopt);
+}
+
+bool MainWindow::SwitchBoard(const QString& file, std::optional<std::vector<std::uint8_t>> bytes) {
+  SaveProgress();  // the board left keeps the progress made on it
+  // All or nothing: a board that will not start leaves the game as it was.
+  std::unique_ptr<BoardSource> oldBoard = std::move(board_);
+  const auto oldCustom = custom_;
+  const GameState oldState = game_;
+  std::unique_ptr<PlayerSolutions> oldSolutions = std::move(solutions_);
+  if (bytes) {
+    UseBoard(file, std::move(*bytes));
+  } else {
+    custom_ = {};
+    board_ = std::make_unique<FileBoard>(options_.boardPath.toStdString());
+    game_.board = board_.get();
+  }
+  static_cast<GameState&>(game_) = GameState{};
+  Script start;
+  std::string failure;
+  try {
+    start = RunCommand(game_, [this] { CountLevels(game_); });
+    if (start.empty()) {
+      LoadBoardProgress();
+      start = StartAt(game_.LevelNumber);
+    }
+    const Event::Kind end = start.empty() ? Event::Kind::Show : start.back().kind;
+    if (end == Event::Kind::BoardRefused || end == Event::Kind::Fatal) failure = start.back().text;
+  } catch (const std::exception& e) {  // memory the system would not give, a fault of the engine
+    failure = e.what();
+  }
+  if (!failure.empty()) {
+    board_ = std::move(oldBoard);
+    game_.board = board_.get();
+    custom_ = oldCustom;
+    static_cast<GameState&>(game_) = oldState;
+    solutions_ = std::move(oldSolutions);
+    options_.error(
+        QStringLiteral("%1 cannot be played: %2\n\nThe game goes on with the board it had.")
+            .arg(file.isEmpty() ? QStringLiteral("The game's own levels") : file, QString::fromStdString(failure)));
+    return false;
+  }
+  way_ = KnownWay();  // the way found was through the other board
+  pendingUp_.active = false;
+  releaseTimer_.stop();
+  LevelEntered();
+  ShowBoardItems();
+  if (!playingOwnLevels()) SaveProgress();  // makes the board's own place, where its first solution will be written
+  Play([start = std::move(start)] { return start; });
+  return true;
+}
+
+void MainWindow::RememberBoard(const QString& file, bool keep) {
+  const std::string name = QFile::encodeName(file).toStdString();
+  std::erase(recentBoards_, name);
+  if (keep) recentBoards_.insert(recentBoards_.begin(), name);
+  if (recentBoards_.size() > MaxRecentBoards) recentBoards_.resize(MaxRecentBoards);
+  ShowBoardItems();
+  if (settingsSave_.empty()) return;  // nowhere safe: said at start
+  try {
+    SaveRecentBoards(settingsSave_, recentBoards_);
+  } catch (const std::exception& e) {
+    const QString text = QString::fromStdString(e.what());
+    if (text != lastSaveError_) ReportLater(text);
+    lastSaveError_ = text;
+  }
+}
+
+void MainWindow::BuildBoardItems(QMenu* file) {
+  QAction* open = file->addAction(QStringLiteral("&Open Board..."));
+  open->setObjectName(QStringLiteral("mnuOpenBoard"));
+  open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+  connect(open, &QAction::triggered, this, [this] { Command([this] { OpenBoardCommand(); }); });
+  recentMenu_ = file->addMenu(QStringLiteral("Recent &Boards"));
+  recentMenu_->setObjectName(QStringLiteral("mnuRecentBoards"));
+  ownLevelsItem_ = file->addAction(QStringLiteral("The Game's Own &Levels"));
+  ownLevelsItem_->setObjectName(QStringLiteral("mnuOwnLevels"));
+  connect(ownLevelsItem_, &QAction::triggered, this, [this] { Command([this] { PlayOwnLevels(); }); });
+  ShowBoardItems();
+}
+
+void MainWindow::ShowBoardItems() {
+  // Ending in the program's name, the title is left as it is (Qt would add the name otherwise).
+  setWindowTitle(playingOwnLevels() ? QStringLiteral("SprungZib")
+                                    : QFileInfo(custom_.file).fileName() + QStringLiteral(" \u2014 SprungZib"));
+  ownLevelsItem_->setEnabled(!playingOwnLevels());
+  recentMenu_->clear();
+  for (std::size_t i = 0; i < recentBoards_.size(); ++i) {
+    const QString file = QFile::decodeName(QByteArray::fromStdString(recentBoards_[i]));
+    QAction* a = recentMenu_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QString(file).replace('&', "&&")));
+    a->setObjectName(QStringLiteral("mnuRecentBoard%1").arg(i + 1));
+    connect(a, &QAction::triggered, this, [this, file] { Command([this, file] { OpenBoard(file); }); });
+  }
+  recentMenu_->setEnabled(!recentBoards_.empty());
+}
+
+void MainWindow::OpenBoardCommand() {
+  QFileDialog dialog(this, QStringLiteral("Open Board"));
+  dialog.setObjectName(QStringLiteral("OpenBoardDialog"));
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  dialog.setNameFilters({QStringLiteral("Board files (*.brd *.BRD)"), QStringLiteral("All files (*)")});
+  if (!recentBoards_.empty())
+    dialog.setDirectory(QFileInfo(QFile::decodeName(QByteArray::fromStdString(recentBoards_.front()))).absolutePath());
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+  OpenBoard(dialog.selectedFiles().front());
 }
 
 void MainWindow::ShowNotice(const QString& text) {
@@ -277,11 +489,21 @@ void MainWindow::ReportLater(const QString& text) {
   QTimer::singleShot(0, this, [this, text] { Command([this, text] { options_.error(text); }); });
 }
 
+void MainWindow::WriteSettings(bool levelsOnly) {
+  if (settingsSave_.empty()) return;  // nowhere safe: said at start
+  const auto sounds = static_cast<std::uint8_t>(cues_.Option());
+  if (playingOwnLevels()) {
+    zib::SaveSettings(settingsSave_, game_.HighestLevel, game_.LevelNumber, sounds, x(), y(), zoom_);
+    return;
+  }
+  // Another board's levels never touch the game's own: they go to the board's own file.
+  zib::SaveLevels(CustomFiles().settings, game_.HighestLevel, game_.LevelNumber);
+  if (!levelsOnly) zib::SaveOptions(settingsSave_, sounds, x(), y(), zoom_);
+}
+
 void MainWindow::SaveProgress() {
   try {
-    if (settingsSave_.empty()) return;  // nowhere safe: said at start
-    zib::SaveSettings(settingsSave_, game_.HighestLevel, game_.LevelNumber, static_cast<std::uint8_t>(cues_.Option()),
-                      x(), y(), zoom_);
+    WriteSettings(true);
   } catch (const std::exception& e) {
     // Said once: the same failure at every level would only nag.
     const QString text = QString::fromStdString(e.what());
@@ -292,9 +514,7 @@ void MainWindow::SaveProgress() {
 
 bool MainWindow::SaveSettings() {
   try {
-    if (settingsSave_.empty()) return true;  // nowhere safe: said at start
-    zib::SaveSettings(settingsSave_, game_.HighestLevel, game_.LevelNumber, static_cast<std::uint8_t>(cues_.Option()),
-                      x(), y(), zoom_);
+    WriteSettings(false);
     return true;
   } catch (const std::exception& e) {
     options_.error(QString::fromStdString(e.what()));
@@ -313,6 +533,8 @@ void MainWindow::BuildMenus() {
   QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
   file->setObjectName(QStringLiteral("mnuFile"));
   add(file, "mnuGoTo", QStringLiteral("&GoTo Level"), [this] { Command([this] { GoToLevelCommand(); }); });
+  file->addSeparator();
+  BuildBoardItems(file);
   file->addSeparator()->setObjectName(QStringLiteral("N3"));
   add(file, "mnuExit", QStringLiteral("E&xit"), [this] { Command([this] { ExitCommand(); }); });
 
@@ -727,11 +949,13 @@ void MainWindow::RedoCommand() {
 void MainWindow::RecordsCommand() {
   if (!solutions_) return;
   // The level set's own solutions lie beside the board file; without them nothing is known.
+  // Another board's folder may hold a list of that name for other levels: only the game's own is read.
   SolutionList known;
   const QString list = QFileInfo(options_.boardPath).absolutePath() + QStringLiteral("/solutions.txt");
   try {
-    if (const std::optional<std::string> text = ReadRegularFileIfPresent(list.toStdString(), MaxSolutionsFileBytes))
-      known = ParseSolutions(*text).value_or(SolutionList{});
+    if (playingOwnLevels())
+      if (const std::optional<std::string> text = ReadRegularFileIfPresent(list.toStdString(), MaxSolutionsFileBytes))
+        known = ParseSolutions(*text).value_or(SolutionList{});
   } catch (const std::exception&) {  // unreadable: the column stays empty
   }
   if (!records_) records_ = std::make_unique<RecordsDialog>(this);
@@ -801,7 +1025,7 @@ void MainWindow::RequestExit() {
 
 std::optional<std::vector<std::uint8_t>> MainWindow::SearchBoard() {
   try {
-    const std::span<const std::uint8_t> bytes = board_.Read();
+    const std::span<const std::uint8_t> bytes = board_->Read();
     return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
   } catch (const std::exception& e) {
     options_.error(QString::fromStdString(e.what()));

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 
+#include "progress/board_progress.h"
 #include "progress/solutions.h"
 #include "rules/game.h"
 #include "rules/history.h"
@@ -22,6 +23,7 @@
 
 class QAction;
 class QLabel;
+class QMenu;
 class QPushButton;
 class QFrame;
 class QProgressDialog;
@@ -40,7 +42,8 @@ class MainWindow : public QMainWindow, public ScriptPlayer::Stage {
  public:
   struct Options {
     QString boardPath = QStringLiteral("SPRNGZIB.BRD");  // bare name: the working directory
-    std::filesystem::path programDir;                    // help and settings live here (the file system's bytes)
+    QString customBoard;  // a board file of the player's own to start with (--board); empty: the game's own
+    std::filesystem::path programDir;        // help and settings live here (the file system's bytes)
     QString configDir;                       // the settings' home when programDir cannot be written; empty: the user's
     std::optional<bool> programDirWritable;  // tests decide; otherwise it is tried
     QString soundModule;                     // the audio player module; empty: libzibsound.so beside the program
@@ -80,6 +83,16 @@ class MainWindow : public QMainWindow, public ScriptPlayer::Stage {
   void OpenHelp(int context);
   void ShowAbout();
   void SoundOptionClick(SoundOption item);
+  // File > Open Board and the boards played last: another board file, checked as `zibtool check`
+  // does; a refused one is listed with its faults and the game goes on with the board it had.
+  // Its progress, solutions and records are its own, apart from the game's. False when refused.
+  void OpenBoardCommand();
+  bool OpenBoard(const QString& path);
+  // Back to the game's own levels, at the level where the player left them.
+  bool PlayOwnLevels();
+  bool playingOwnLevels() const { return custom_.file.isEmpty(); }
+  QString boardFile() const;  // the board file being played
+  const std::vector<std::string>& recentBoards() const { return recentBoards_; }
   // Undo and Redo: ignored while a turn plays, as keys are.
   void UndoCommand();
   void RedoCommand();
@@ -135,6 +148,22 @@ class MainWindow : public QMainWindow, public ScriptPlayer::Stage {
   GoToDialog& GoToDialogBox();
   PasswordDialog& PasswordDialogBox();
   void LoadSettings();
+  // The levels reached and the solutions of the board being played, from its own files.
+  void LoadBoardProgress();
+  // Writes the settings, the levels to the board's own place; throws FileWriteError.
+  void WriteSettings(bool levelsOnly);
+  // Starts the level wanted, or the highest below it that loads (saying so).
+  Script StartAt(int wanted);
+  // The board file's bytes when `zibtool check` passes it; otherwise the player is told why.
+  std::optional<std::vector<std::uint8_t>> CheckedBoard(const QString& file, const QString& goesOn) const;
+  bool IsOwnBoard(const QString& file) const;
+  // Plays the board from now on: a file of the player's own (its checked bytes), or the game's own.
+  bool SwitchBoard(const QString& file, std::optional<std::vector<std::uint8_t>> bytes);
+  void UseBoard(const QString& file, std::vector<std::uint8_t> bytes);
+  void RememberBoard(const QString& file, bool keep);
+  void ShowBoardItems();
+  BoardProgressFiles CustomFiles() const;
+  void BuildBoardItems(QMenu* file);
   // False when the file could not be written (the player has been told).
   bool SaveSettings();
   // The same in the middle of play: a failure is said after the turn, once.
@@ -167,8 +196,15 @@ class MainWindow : public QMainWindow, public ScriptPlayer::Stage {
   void ReportLater(const QString& text);  // Undo and Redo greyed out when there is nothing to do
 
   Options options_;
-  FileBoard board_;
+  std::unique_ptr<BoardSource> board_;  // the game's own is read afresh at every load; another, as checked
   Game game_;
+  struct {
+    QString file;     // empty: the game's own levels
+    std::string key;  // its name among the kept boards
+  } custom_;
+  std::vector<std::string> recentBoards_;  // as the file system spells them
+  QMenu* recentMenu_ = nullptr;
+  QAction* ownLevelsItem_ = nullptr;
   SpritePixmaps pictures_;
 
   QWidget* client_ = nullptr;

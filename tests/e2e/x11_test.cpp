@@ -18,7 +18,9 @@
 #include <thread>
 
 #include "engine/fixture.h"
+#include "progress/board_progress.h"
 #include "progress/password.h"
+#include "progress/settings.h"
 
 extern char** environ;
 
@@ -104,7 +106,9 @@ struct OtherScreen {
 
 // The program copied into a folder of its own, with the board file beside it.
 struct Game {
-  explicit Game(const std::vector<StoredLevel>& levels, const std::string& ini = {}) {
+  explicit Game(const std::vector<StoredLevel>& levels, const std::string& ini = {},
+                std::vector<std::string> arguments = {}, std::string titled = "SprungZib")
+      : args(std::move(arguments)), title(std::move(titled)) {
     std::vector<StoredLevel> numbered = levels;
     for (std::size_t i = 0; i < numbered.size(); ++i) numbered[i].record.LevelNumber = static_cast<std::uint8_t>(i + 1);
     bytes = WriteBoardFile(numbered);
@@ -118,9 +122,11 @@ struct Game {
   }
   // Starts the program in its folder (again, after it ended) and waits for its window.
   void Launch() {
-    pid = Spawn({folder + "/sprungzib"}, folder);
-    window = Shell("timeout 20 xdotool search --sync --all --onlyvisible --pid " + std::to_string(pid) +
-                   " --name '^SprungZib$' | head -n 1");
+    std::vector<std::string> argv = {folder + "/sprungzib"};
+    argv.insert(argv.end(), args.begin(), args.end());
+    pid = Spawn(argv, folder);
+    window = Shell("timeout 20 xdotool search --sync --all --onlyvisible --pid " + std::to_string(pid) + " --name '^" +
+                   title + "$' | head -n 1");
     Shell("xdotool windowfocus --sync " + window);
   }
   ~Game() {
@@ -164,6 +170,8 @@ struct Game {
   }
 
   QTemporaryDir dir;
+  std::vector<std::string> args;  // after the program's name
+  std::string title;              // of the window to wait for
   std::string folder, window;
   std::vector<std::uint8_t> bytes;
   pid_t pid = -1;
@@ -400,6 +408,87 @@ TEST(RealWindow, AFolderNameThatIsNotUtf8IsStillTheProgramsFolder) {
   waitpid(pid, &status, 0);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
   EXPECT_TRUE(std::filesystem::exists(folder / "SPRNGZIB.INI"));
+}
+
+std::string ReadText(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A board of the player's own, built by zibtool from level texts and played with --board: its
+// progress goes to its own file, and the game's own stays as it was.
+TEST(RealWindow, ABoardOfThePlayersOwnIsPlayedWithItsOwnProgress) {
+  const std::vector<std::string> tiny = {"###############", "#Z..X.........#", "#.............#", "#.............#",
+                                         "#.............#", "#.............#", "#.............#", "#.............#",
+                                         "#.............#", "#.............#", "#.............#", "#.............#",
+                                         "#.............#", "#.............#", "###############"};
+  QTemporaryDir made;
+  const std::string levels = made.path().toStdString() + "/levels", board = made.path().toStdString() + "/tiny.brd";
+  std::filesystem::create_directory(levels);
+  // The level texts: the hero is '@' there.
+  auto text = [](std::vector<std::string> rows) {
+    std::string out = "; A level\nboard\n";
+    for (std::string& row : rows) {
+      if (const std::size_t hero = row.find('Z'); hero != std::string::npos) row[hero] = '@';
+      out += row + "\n";
+    }
+    return out;
+  };
+  std::vector<std::string> field(15, std::string(15, '.'));
+  field[0][0] = 'Z';
+  std::ofstream(levels + "/01-tiny.lvl") << text(tiny);
+  std::ofstream(levels + "/02-open.lvl") << text(field);
+  ASSERT_EQ(Shell(std::string(ZIBTOOL) + " build " + levels + " -o " + board + " 2>&1; echo $?"), "0");
+
+  const std::vector<StoredLevel> own = {MakeLevel(kBoard), MakeLevel({"....Z", ".#.#.", "B...C"})};
+  const std::string ini =
+      "[GAME]\nHighLev=2\nHighPwd=" + LevelPassword(2) + "\nCurLev=2\nCurPwd=" + LevelPassword(2) + "\nSounds=0\n";
+  Game game(own, ini, {"--board", board}, "tiny.brd — SprungZib");
+  ASSERT_FALSE(game.window.empty());
+  Play engine(MakeLevel(tiny));
+  EXPECT_EQ(ViewBecomes(game, engine.view), 0);
+  // Each key once the window shows the move before it: keys pressed while a move plays are lost.
+  for (int i = 0; i < 2; ++i) {
+    game.Keys("key Right");
+    engine.Key('>');
+    EXPECT_EQ(ViewBecomes(game, engine.view), 0);
+  }
+  game.Keys("key Right");  // onto the exit: the next level's password is shown
+  const std::string box = Shell("timeout 20 xdotool search --sync --all --onlyvisible --pid " +
+                                std::to_string(game.pid) + " --name '^Password' | head -n 1");
+  ASSERT_FALSE(box.empty());
+  game.Keys("windowfocus --sync " + box + " key Return");
+  // The menu's keys must not reach the box while it is still going.
+  const std::string stillThere =
+      "xdotool search --all --onlyvisible --pid " + std::to_string(game.pid) + " --name '^Password'";
+  for (int i = 0; i < 400 && !Shell(stillThere).empty(); ++i) std::this_thread::sleep_for(50ms);
+  game.Keys("windowfocus --sync " + game.window);
+  game.OpenMenu("alt+f");
+  game.Keys("key x");
+  EXPECT_EQ(game.Wait(), 0);
+
+  // The board's progress in its own file; the game's own levels and solutions untouched.
+  const std::string boardBytes = ReadText(board);
+  const std::string key =
+      BoardKey(std::span(reinterpret_cast<const std::uint8_t*>(boardBytes.data()), boardBytes.size()));
+  const Settings mine = LoadSettings(game.folder + "/boards/" + key + ".ini", 2);
+  EXPECT_EQ(mine.HighestLevel, 2);
+  EXPECT_EQ(mine.LevelNumber, 2);
+  EXPECT_EQ(ReadText(game.folder + "/boards/" + key + ".sol"), "1 >>>\n");
+  const std::string saved = ReadText(game.folder + "/SPRNGZIB.INI");
+  EXPECT_TRUE(saved.starts_with(ini)) << saved;  // the window's place is saved after it
+  EXPECT_NE(saved.find("[BOARD]\nLeft="), std::string::npos) << saved;
+  EXPECT_NE(saved.find("Board1=" + board), std::string::npos) << saved;
+  EXPECT_FALSE(std::filesystem::exists(game.folder + "/SPRNGZIB.SOL"));
+
+  // A plain start plays the game's own levels, where the player left them.
+  game.args.clear();
+  game.title = "SprungZib";
+  game.Launch();
+  ASSERT_FALSE(game.window.empty());
+  Play shipped(own);
+  shipped.Take(StartLevel(shipped.g, 2, 2));
+  EXPECT_EQ(ViewBecomes(game, shipped.view), 0);
 }
 
 TEST(RealWindow, MissingBoardFileEndsBeforeAnyWindow) {

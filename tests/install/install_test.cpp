@@ -176,14 +176,18 @@ class Xvfb {
 // A program started in a working directory, ended with the test.
 class Started {
  public:
-  Started(const fs::path& program, const fs::path& workdir, const std::string& display, const fs::path& config) {
+  Started(const fs::path& program, const fs::path& workdir, const std::string& display, const fs::path& config,
+          const std::vector<std::string>& args = {}) {
+    std::vector<char*> argv = {const_cast<char*>(program.c_str())};
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
     pid_ = fork();
     if (pid_ == 0) {
       if (chdir(workdir.c_str()) != 0) _exit(127);
       setenv("DISPLAY", display.c_str(), 1);
       setenv("XDG_CONFIG_HOME", config.c_str(), 1);
       unsetenv("QT_QPA_PLATFORM");
-      execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+      execv(program.c_str(), argv.data());
       _exit(127);
     }
   }
@@ -225,6 +229,15 @@ TEST_F(Installed, LauncherStartsTheGameFromAnyFolderAfterTheTreeMoved) {
     EXPECT_NE(launched.Window(x.display(), "^SprungZib$"), "");
     std::this_thread::sleep_for(300ms);
     EXPECT_EQ(VisibleWindows(x.display(), "^Error$"), "");
+  }
+  // A board file named relative to the player's folder is found there, not in the game's.
+  fs::copy_file(moved / "lib" / "sprungzib" / "SPRNGZIB.BRD", elsewhere / "my levels.brd");
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--board", "my levels.brd"}, std::vector<std::string>{"--board=my levels.brd"}}) {
+    SCOPED_TRACE(args.back());
+    Started launched(moved / "bin" / "sprungzib", elsewhere, x.display(), root / "config", args);
+    EXPECT_NE(launched.Window(x.display(), "^my levels.brd — SprungZib$"), "");
+    EXPECT_EQ(VisibleWindows(x.display(), "^Error"), "");
   }
   {
     // Without the launcher the same program misses its board file: the check above can fail.

@@ -217,14 +217,49 @@ TEST(SaveSettings, NeverLowersTheHighestLevelInTheFile) {
   };
   test::TempDir dir;
   const auto file = SettingsPath(dir.path);
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.stored);
-    test::WriteText(file, "[GAME]\n" + c.stored + "\nCurLev=1\nCurPwd=" + LevelPassword(1) + "\n");
-    SaveSettings(file, static_cast<std::uint8_t>(c.saved), 2, 1, 0, 0);
-    const Settings s = LoadSettings(file, LevelCount);
-    EXPECT_EQ(s.HighestLevel, c.kept);
-    EXPECT_EQ(s.LevelNumber, 2);  // the copy's own place is saved as it is
-  }
+  for (const bool levelsAlone : {false, true})  // the progress file of another board is saved with the same care
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.stored + (levelsAlone ? " (levels alone)" : ""));
+      test::WriteText(file, "[GAME]\n" + c.stored + "\nCurLev=1\nCurPwd=" + LevelPassword(1) + "\n");
+      if (levelsAlone)
+        SaveLevels(file, static_cast<std::uint8_t>(c.saved), 2);
+      else
+        SaveSettings(file, static_cast<std::uint8_t>(c.saved), 2, 1, 0, 0);
+      const Settings s = LoadSettings(file, LevelCount);
+      EXPECT_EQ(s.HighestLevel, c.kept);
+      EXPECT_EQ(s.LevelNumber, 2);  // the copy's own place is saved as it is
+    }
+}
+
+// While another board is played, the window and options are saved and the game's own levels
+// stay byte for byte; the levels of that board go to a file of their own, with nothing else.
+TEST(SaveSettings, OptionsAndLevelsAloneTouchOnlyTheirOwnKeys) {
+  test::TempDir dir;
+  const auto file = SettingsPath(dir.path);
+  test::WriteText(file, WithPasswords("[GAME]\nHighLev = 0x07\nHighPwd={7}\nCurLev=5\nCurPwd={5}\nSounds=1\n"));
+  SaveOptions(file, 3, 120, 80, 2);
+  EXPECT_EQ(test::ReadText(file),
+            WithPasswords("[GAME]\nHighLev = 0x07\nHighPwd={7}\nCurLev=5\nCurPwd={5}\nSounds=3\n\n[BOARD]\nLeft=120\n"
+                          "Top=80\n\n[VIEW]\nZoom=2\n"));
+  const auto own = dir.path / "boards" / "0123456789abcdef.ini";
+  SaveLevels(own, 4, 3);  // makes the folder
+  EXPECT_EQ(test::ReadText(own), WithPasswords("[GAME]\nHighLev=4\nHighPwd={4}\nCurLev=3\nCurPwd={3}\n"));
+}
+
+TEST(SaveSettings, TheBoardsPlayedLastComeBackInOrder) {
+  test::TempDir dir;
+  const auto file = SettingsPath(dir.path);
+  SaveSettings(file, 2, 2, 1, 0, 0);
+  const std::string before = test::ReadText(file);
+  SaveRecentBoards(file, {"/a/one.brd", "/a/two\nlines.brd", " /a/blank first.brd", "/b/My Levels & more.brd",
+                          "/c/3.brd", "/c/4.brd", "/c/5.brd", "/c/6.brd"});
+  // A name that would not read back is left out; five are kept.
+  EXPECT_EQ(LoadSettings(file, LevelCount).recentBoards,
+            (std::vector<std::string>{"/a/one.brd", "/b/My Levels & more.brd", "/c/3.brd", "/c/4.brd", "/c/5.brd"}));
+  EXPECT_EQ(test::ReadText(file).substr(0, before.size()), before);  // a section of their own, after the rest
+  SaveRecentBoards(file, {"/c/5.brd"});
+  EXPECT_EQ(LoadSettings(file, LevelCount).recentBoards, (std::vector<std::string>{"/c/5.brd"}));
+  EXPECT_EQ(LoadSettings(file, LevelCount).HighestLevel, 2);
 }
 
 // The save reads the old file first: one it cannot read (here a directory in its place)

@@ -11,7 +11,7 @@
 #include <sstream>
 
 #include "../engine/fixture.h"
-#include "board_read.h"
+#include "level/board_read.h"
 #include "progress/solutions.h"
 #include "rules/history.h"
 #include "rules/key_alphabet.h"

@@ -10,8 +10,8 @@
 #include <sstream>
 
 #include "../engine/fixture.h"
-#include "board_read.h"
 #include "level/board_file.h"
+#include "level/board_read.h"
 #include "level_text.h"
 #include "rules/key_alphabet.h"
 

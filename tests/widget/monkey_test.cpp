@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -45,6 +46,10 @@ class Monkey {
     if (!modal) return;
     if (auto* search = qobject_cast<QProgressDialog*>(modal)) {  // a player waits a little, then cancels
       if (Pick(0, 3) == 0) search->cancel();
+      return;
+    }
+    if (auto* files = qobject_cast<QFileDialog*>(modal)) {  // Open Board: the player thinks better of it
+      files->reject();
       return;
     }
     if (modal->objectName() != "PSWDGET") {

@@ -4,8 +4,8 @@
 #include <iostream>
 #include <map>
 
-#include "board_read.h"
 #include "critique.h"
+#include "level/board_read.h"
 #include "level/errors.h"
 #include "level/file_io.h"
 #include "level_text.h"

@@ -4,8 +4,8 @@
 #include <map>
 #include <sstream>
 
-#include "board_read.h"
 #include "level/board_file.h"
+#include "level/board_read.h"
 #include "level/errors.h"
 #include "level/file_io.h"
 #include "level_text.h"
@@ -146,23 +146,14 @@ int RunCheck(const std::vector<std::string>& args) {
   std::cout << args[0] << ": " << contents.levelCount << " levels\n";
   for (const FileLevel& fl : contents.levels) {
     const LevelRecord& r = fl.level.record;
-    std::vector<std::string> faults = fl.problems;
+    const std::vector<std::string> faults = CheckFaults(fl);
     if (fl.readable) {
       std::cout << "level " << fl.position << ": " << int{r.RowCount} << "x" << int{r.ColCount} << ", kind "
                 << int{r.LevelKind} << ", " << (r.DarkLevel ? "dark" : "lit") << ", hero (" << int{r.ZibRow} << ", "
                 << int{r.ZibCol} << "), view (" << int{r.ViewRow} << ", " << int{r.ViewCol} << ")";
       if (r.LevelKind == 1 || r.LevelKind == 3) std::cout << ", message \"" << fl.level.message << "\"";
       std::cout << "\n  " << SquareCounts(r) << "\n";
-      if (r.LevelNumber != fl.position)
-        faults.push_back("its stored level number is " + std::to_string(r.LevelNumber) + ", not " +
-                         std::to_string(fl.position));
       if (r.LevelKind > 4) std::cout << "  note: kind " << int{r.LevelKind} << " plays as kind 0\n";
-      for (const LevelFault& f : FindFaults(r)) {
-        std::string where;
-        if (f.field == LevelField::Square)
-          where = "square (" + std::to_string(f.row) + ", " + std::to_string(f.col) + "): ";
-        faults.push_back(where + f.what);
-      }
     } else {
       std::cout << "level " << fl.position << ": unreadable\n";
     }

@@ -1,4 +1,5 @@
-// Every level of a board file read as stored, faults and all, for check and decompile.
+// Every level of a board file read as stored, faults and all: for the tool's check and decompile,
+// and for the game, which plays no board file that the check refuses.
 #pragma once
 
 #include <cstdint>
@@ -28,5 +29,12 @@ FileContents ReadFileContents(std::span<const std::uint8_t> bytes);
 
 // The whole file, a regular one no larger than a board file can be, or BoardError.
 std::vector<std::uint8_t> ReadWholeFile(const std::string& path);
+
+// The level's faults in the check's words ("square (3, 4): ..."); none for a well-formed level.
+std::vector<std::string> CheckFaults(const FileLevel& level);
+
+// Every fault of the file, each "level N: fault", as the check lists them; empty when every level
+// is well-formed. Throws BoardError when the file holds no table of levels at all.
+std::vector<std::string> BoardFaults(std::span<const std::uint8_t> bytes);
 
 }  // namespace zib

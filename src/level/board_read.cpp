@@ -1,4 +1,4 @@
-#include "board_read.h"
+#include "level/board_read.h"
 
 #include <algorithm>
 #include <cstring>
@@ -64,6 +64,29 @@ FileContents ReadFileContents(std::span<const std::uint8_t> bytes) {
     out.levels.push_back(fl);
   }
   return out;
+}
+
+std::vector<std::string> CheckFaults(const FileLevel& level) {
+  std::vector<std::string> faults = level.problems;
+  if (!level.readable) return faults;
+  const LevelRecord& r = level.level.record;
+  if (r.LevelNumber != level.position)
+    faults.push_back("its stored level number is " + std::to_string(r.LevelNumber) + ", not " +
+                     std::to_string(level.position));
+  for (const LevelFault& f : FindFaults(r)) {
+    std::string where;
+    if (f.field == LevelField::Square)
+      where = "square (" + std::to_string(f.row) + ", " + std::to_string(f.col) + "): ";
+    faults.push_back(where + f.what);
+  }
+  return faults;
+}
+
+std::vector<std::string> BoardFaults(std::span<const std::uint8_t> bytes) {
+  std::vector<std::string> all;
+  for (const FileLevel& level : ReadFileContents(bytes).levels)
+    for (const std::string& f : CheckFaults(level)) all.push_back("level " + std::to_string(level.position) + ": " + f);
+  return all;
 }
 
 }  // namespace zib

@@ -4,11 +4,11 @@
 #include <iostream>
 #include <map>
 
-#include "board_read.h"
-#include "critique.h"
+#include "authoring/board_read.h"
+#include "authoring/critique.h"
+#include "authoring/level_text.h"
 #include "level/errors.h"
 #include "level/file_io.h"
-#include "level_text.h"
 #include "zibtool.h"
 
 namespace zib {

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "board_read.h"
+#include "authoring/board_read.h"
 #include "level/errors.h"
 #include "rules/history.h"
 #include "rules/key_alphabet.h"

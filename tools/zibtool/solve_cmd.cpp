@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <iostream>
 
-#include "board_read.h"
+#include "authoring/board_read.h"
 #include "level/errors.h"
 #include "solver.h"
 #include "zibtool.h"

@@ -1,7 +1,7 @@
 // The solver judges a level by what happens when a piece is taken away: a piece whose absence
 // leaves the shortest solution as long as before plays no part in it. The rest is a replay of
 // the solution through the engine, comparing the state before and after each key.
-#include "critique.h"
+#include "authoring/critique.h"
 
 #include <algorithm>
 #include <atomic>

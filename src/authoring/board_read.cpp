@@ -1,4 +1,4 @@
-#include "board_read.h"
+#include "authoring/board_read.h"
 
 #include <algorithm>
 #include <cstring>

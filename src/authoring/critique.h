@@ -147,6 +147,8 @@ struct CritiqueOptions {
   std::size_t maxStates = 30'000'000;   // for the level itself
   std::size_t pieceStates = 4'000'000;  // for a neutralised copy, or 8 times the level's own, if more
   unsigned threads = 0;                 // 0: the machine's cores
+  // Told every search's progress, from the searching threads; answering false stops them all.
+  SolveWatcher watch;
 };
 
 // The cheap facts (shape, mechanics, the replay of keys) of one level.

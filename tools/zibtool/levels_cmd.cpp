@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "authoring/board_read.h"
+#include "authoring/level_edit.h"
 #include "authoring/level_text.h"
 #include "level/board_file.h"
 #include "level/errors.h"
@@ -157,12 +158,7 @@ int RunCheck(const std::vector<std::string>& args) {
         faults.push_back("its stored level number is " + std::to_string(r.LevelNumber) + ", not " +
                          std::to_string(fl.position));
       if (r.LevelKind > 4) std::cout << "  note: kind " << int{r.LevelKind} << " plays as kind 0\n";
-      for (const LevelFault& f : FindFaults(r)) {
-        std::string where;
-        if (f.field == LevelField::Square)
-          where = "square (" + std::to_string(f.row) + ", " + std::to_string(f.col) + "): ";
-        faults.push_back(where + f.what);
-      }
+      for (const LevelFault& f : FindFaults(r)) faults.push_back(CheckFaultText(f));
     } else {
       std::cout << "level " << fl.position << ": unreadable\n";
     }

@@ -713,7 +713,8 @@ bool EditorWindow::BuildBoardTo(const QString& path) {
     Tell(tr("Cannot write the board file: %1").arg(QString::fromStdString(e.what())));
     return false;
   }
-  status_->setText(tr("Built %n level(s) into %1.", nullptr, levelCount()).arg(QFileInfo(path).fileName()));
+  status_->setText((levelCount() == 1 ? tr("Built 1 level into %1.") : tr("Built %1 levels into %2.").arg(levelCount()))
+                       .arg(QFileInfo(path).fileName()));
   return true;
 }
 
@@ -826,7 +827,9 @@ void EditorWindow::ProveTick() {
   switch (own.status) {
     case SolveResult::Status::Solved:
       proofKeys_ = own.keys;
-      summary = tr("Solvable: the shortest solution takes %n key(s)", nullptr, static_cast<int>(own.keys.size())) +
+      summary = tr("Solvable: the shortest solution takes %1 key%2")
+                    .arg(own.keys.size())
+                    .arg(own.keys.size() == 1 ? "" : "s") +
                 tr(", found among %L1 positions.").arg(own.states);
       break;
     case SolveResult::Status::NoSolution:

@@ -126,15 +126,20 @@ Script PlayTestView::Turn(char letter, const std::function<Script()>& command) {
   const GameState state = game_;
   Script script = command();
   if (game_.levelsCompleted != before) {
-    // The exit is shown, and nothing of what would follow in a level set.
-    const auto load =
-        std::find_if(script.begin(), script.end(), [](const Event& e) { return e.kind == Event::Kind::Load; });
-    script.erase(load, script.end());
+    // The exit is shown; the closing words of a last level, the next level and its password are not.
+    auto cut = std::find_if(script.begin(), script.end(), [](const Event& e) {
+      return e.kind == Event::Kind::Load || e.kind == Event::Kind::Info || e.kind == Event::Kind::Password;
+    });
+    if (cut != script.begin() && std::prev(cut)->kind == Event::Kind::Cue &&
+        std::prev(cut)->number == static_cast<int>(Cue::LastLevelDone))
+      --cut;
+    script.erase(cut, script.end());
     completed_ = true;
     beforeCompletion_ = state;
     watchTimer_.stop();
-    Say(tr("Completed in %n move(s). Undo or Restart to go on; Escape returns to editing.", nullptr,
-           static_cast<int>(moves + 1)));
+    Say(tr("Completed in %1 move%2. Undo or Restart to go on; Escape returns to editing.")
+            .arg(moves + 1)
+            .arg(moves == 0 ? "" : "s"));
   } else if (script.empty() ||
              (script.back().kind != Event::Kind::Fatal && script.back().kind != Event::Kind::BoardRefused)) {
     history_.Record(game_, letter);
@@ -219,7 +224,9 @@ void PlayTestView::SearchTick() {
       break;
     }
     case Hint::Kind::Stuck:
-      Say(tr("You cannot complete the level from here: undo %n move(s) to where you still can.", nullptr, hint.back));
+      Say(tr("You cannot complete the level from here: undo %1 move%2 to where you still can.")
+              .arg(hint.back)
+              .arg(hint.back == 1 ? "" : "s"));
       break;
     case Hint::Kind::None: Say(tr("This level cannot be completed, not even from its start.")); break;
     case Hint::Kind::LimitReached: Say(tr("The search gave up at its limit.")); break;

@@ -147,8 +147,16 @@ void BoardView::mouseMoveEvent(QMouseEvent* event) {
   if (!square) return;
   emit hovered(square->first, square->second);
   if (down_ && square != last_) {
+    // The window system merges motion events: every square on the way from the last one counts.
+    const auto [r0, c0] = last_.value_or(*square);
+    const auto [r1, c1] = *square;
+    const int steps = std::max(std::abs(r1 - r0), std::abs(c1 - c0));
+    for (int i = 1; i <= steps; ++i) {
+      const int r = r0 + static_cast<int>(std::lround(double(r1 - r0) * i / steps));
+      const int c = c0 + static_cast<int>(std::lround(double(c1 - c0) * i / steps));
+      emit dragged(r, c);
+    }
     last_ = square;
-    emit dragged(square->first, square->second);
   }
 }
 

@@ -112,8 +112,8 @@ EditorWindow::EditorWindow(Options options, QWidget* parent) : QMainWindow(paren
   auto* scroll = new QScrollArea(editPage);
   scroll->setWidget(board_);
   scroll->setAlignment(Qt::AlignCenter);
-  const int side = (BoardSide * 23 / 2 + 20) * options_.zoom;  // half the largest board shows at once
-  scroll->setMinimumSize(std::min(side * 2, 720), std::min(side * 2, 560));
+  // A board of 15 by 15 shows whole; a larger one scrolls.
+  scroll->setMinimumSize((ViewSide * 23 + 24) * options_.zoom, (ViewSide * 23 + 24) * options_.zoom);
   editLayout->addWidget(scroll, 1);
   status_ = new QLabel(editPage);
   status_->setObjectName(QStringLiteral("EditorStatus"));
@@ -136,6 +136,10 @@ EditorWindow::EditorWindow(Options options, QWidget* parent) : QMainWindow(paren
   });
   connect(board_, &BoardView::hovered, this, &EditorWindow::Hover);
   connect(play_, &PlayTestView::stopRequested, this, &EditorWindow::StopPlaying);
+  // The title says how the play-test went, where a player glancing at the window sees it.
+  connect(play_, &PlayTestView::levelCompleted, this, [this](int moves) {
+    setWindowTitle(tr("Completed in %1 move%2 - Level Editor").arg(moves).arg(moves == 1 ? "" : "s"));
+  });
   proveTimer_.setInterval(50);
   connect(&proveTimer_, &QTimer::timeout, this, &EditorWindow::ProveTick);
 
@@ -156,7 +160,7 @@ QWidget* EditorWindow::BuildPalette() {
   grid->setSpacing(2);
   auto* group = new QButtonGroup(box);
   int n = 0;
-  const int perRow = 13;
+  const int perRow = 10;
   auto add = [&](const QString& name, const QString& tip, const QPixmap& icon, Tool tool, const QString& text = {}) {
     auto* b = new QToolButton(box);
     b->setObjectName(name);
@@ -226,7 +230,7 @@ QWidget* EditorWindow::BuildSidePanel() {
     return w;
   };
   title_ = named(new QLineEdit(panel), "Title");
-  form->addRow(tr("&Title"), title_);
+  form->addRow(tr("Title"), title_);
   connect(title_, &QLineEdit::textEdited, this, [this](const QString& t) {
     editor().SetTitle(t.toStdString());
     Refresh();
@@ -245,11 +249,11 @@ QWidget* EditorWindow::BuildSidePanel() {
   size->addWidget(rows_);
   size->addWidget(new QLabel(QStringLiteral("\u00d7"), panel));
   size->addWidget(cols_);
-  form->addRow(tr("&Size (rows \u00d7 columns)"), size);
+  form->addRow(tr("Size (rows \u00d7 columns)"), size);
   kind_ = named(new QComboBox(panel), "Kind");
   kind_->addItems({tr("0: plain"), tr("1: message"), tr("2: moving walls"), tr("3: message and moving walls"),
                    tr("4: teleports seal rows")});
-  form->addRow(tr("&Kind"), kind_);
+  form->addRow(tr("Kind"), kind_);
   connect(kind_, &QComboBox::activated, this, [this](int k) {
     editor().SetKind(k);
     Refresh();
@@ -299,7 +303,7 @@ QWidget* EditorWindow::BuildSidePanel() {
   message_ = named(new QLineEdit(panel), "Message");
   message_->setMaxLength(static_cast<int>(LevelMessageSize) - 1);
   message_->setToolTip(tr("Shown when the player arrives from the level before (kinds 1 and 3)"));
-  form->addRow(tr("&Message"), message_);
+  form->addRow(tr("Message"), message_);
   connect(message_, &QLineEdit::textEdited, this, [this](const QString& t) {
     editor().SetMessage(t.toLatin1().toStdString());
     Refresh();
@@ -307,7 +311,7 @@ QWidget* EditorWindow::BuildSidePanel() {
   notes_ = named(new QPlainTextEdit(panel), "Notes");
   notes_->setToolTip(tr("Comment lines under the title, such as \"idea: ...\" and \"needs: ...\""));
   notes_->setMaximumHeight(70);
-  form->addRow(tr("&Notes"), notes_);
+  form->addRow(tr("Notes"), notes_);
   connect(notes_, &QPlainTextEdit::textChanged, this, [this] {
     std::vector<std::string> lines;
     for (const QString& l : notes_->toPlainText().split(QLatin1Char('\n'))) lines.push_back(l.toStdString());
@@ -404,7 +408,7 @@ void EditorWindow::BuildMenus() {
   file->addSeparator();
   add(file, "EdSave", tr("&Save Level"), QKeySequence::Save, [this] { SaveLevel(); });
   add(file, "EdSaveAs", tr("Save Level &As..."), QKeySequence::SaveAs, [this] { SaveLevelAs(); });
-  buildItem_ = add(file, "EdBuild", tr("B&uild Board File..."), {}, [this] {
+  buildItem_ = add(file, "EdBuild", tr("B&uild Board File..."), QKeySequence(Qt::CTRL | Qt::Key_B), [this] {
     const QString path = Ask(tr("Build Board File"), tr("Board files (*.brd *.BRD)"), true);
     if (!path.isEmpty()) BuildBoardTo(path);
   });
@@ -728,6 +732,7 @@ bool EditorWindow::Play(const std::string& watchKeys) {
   editor().EndStroke();
   menuBar()->setEnabled(false);  // the game's keys and the edits stay apart
   stack_->setCurrentWidget(play_);
+  setWindowTitle(tr("Playing %1 - Level Editor").arg(QString::fromStdString(editor().level().title)));
   play_->Start(editor().level().level, watchKeys);
   return true;
 }
@@ -849,7 +854,7 @@ void EditorWindow::ProveTick() {
 void EditorWindow::ShowProof() {
   auto* box = new QDialog(this);
   box->setObjectName(QStringLiteral("ProveResult"));
-  box->setWindowTitle(tr("Prove"));
+  box->setWindowTitle(proofKeys_.empty() ? tr("Not proved") : tr("Proved: %1 keys").arg(proofKeys_.size()));
   box->setAttribute(Qt::WA_DeleteOnClose);
   auto* v = new QVBoxLayout(box);
   auto* text = new QPlainTextEdit(proofText_, box);

@@ -137,6 +137,7 @@ Script PlayTestView::Turn(char letter, const std::function<Script()>& command) {
     completed_ = true;
     beforeCompletion_ = state;
     watchTimer_.stop();
+    emit levelCompleted(static_cast<int>(moves + 1));
     Say(tr("Completed in %1 move%2. Undo or Restart to go on; Escape returns to editing.")
             .arg(moves + 1)
             .arg(moves == 0 ? "" : "s"));

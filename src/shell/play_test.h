@@ -57,6 +57,7 @@ class PlayTestView : public QWidget, public ScriptPlayer::Stage {
 
  signals:
   void stopRequested();  // Escape or the Stop button: back to editing
+  void levelCompleted(int moves);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

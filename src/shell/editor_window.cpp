@@ -422,9 +422,9 @@ void EditorWindow::BuildMenus() {
   add(level, "EdProve", tr("P&rove"), QKeySequence(Qt::Key_F6), [this] { Prove(); });
 }
 
-void EditorWindow::Tell(const QString& text) { options_.error(text); }
+void EditorWindow::Tell(const QString& text) const { options_.error(text); }
 
-QString EditorWindow::Ask(const QString& caption, const QString& filter, bool save) {
+QString EditorWindow::Ask(const QString& caption, const QString& filter, bool save) const {
   return options_.askPath(caption, filter, save);
 }
 

@@ -105,8 +105,8 @@ class EditorWindow : public QMainWindow {
   bool AnyModified() const;
   bool MayDiscard();
   void ReplaceSet(std::vector<SetLevel> levels);
-  void Tell(const QString& text);
-  QString Ask(const QString& caption, const QString& filter, bool save);
+  void Tell(const QString& text) const;
+  QString Ask(const QString& caption, const QString& filter, bool save) const;
   void SaveLevel();
   void SaveLevelAs();
   void ProveTick();

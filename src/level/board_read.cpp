@@ -66,6 +66,11 @@ FileContents ReadFileContents(std::span<const std::uint8_t> bytes) {
   return out;
 }
 
+std::string CheckFaultText(const LevelFault& f) {
+  if (f.field != LevelField::Square) return f.what;
+  return "square (" + std::to_string(f.row) + ", " + std::to_string(f.col) + "): " + f.what;
+}
+
 std::vector<std::string> CheckFaults(const FileLevel& level) {
   std::vector<std::string> faults = level.problems;
   if (!level.readable) return faults;
@@ -73,12 +78,7 @@ std::vector<std::string> CheckFaults(const FileLevel& level) {
   if (r.LevelNumber != level.position)
     faults.push_back("its stored level number is " + std::to_string(r.LevelNumber) + ", not " +
                      std::to_string(level.position));
-  for (const LevelFault& f : FindFaults(r)) {
-    std::string where;
-    if (f.field == LevelField::Square)
-      where = "square (" + std::to_string(f.row) + ", " + std::to_string(f.col) + "): ";
-    faults.push_back(where + f.what);
-  }
+  for (const LevelFault& f : FindFaults(r)) faults.push_back(CheckFaultText(f));
   return faults;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "level/board_file.h"
 #include "level/board_writer.h"
 
 namespace zib {
@@ -29,6 +30,9 @@ FileContents ReadFileContents(std::span<const std::uint8_t> bytes);
 
 // The whole file, a regular one no larger than a board file can be, or BoardError.
 std::vector<std::uint8_t> ReadWholeFile(const std::string& path);
+
+// One fault of a level's record in the check's words, its square first where it has one.
+std::string CheckFaultText(const LevelFault& f);
 
 // The level's faults in the check's words ("square (3, 4): ..."); none for a well-formed level.
 std::vector<std::string> CheckFaults(const FileLevel& level);

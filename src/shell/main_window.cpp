@@ -29,6 +29,7 @@
 #include "rules/key_alphabet.h"
 #include "rules/view.h"
 #include "shell/about_box.h"
+#include "shell/editor_window.h"
 #include "shell/help_viewer.h"
 #include "shell/key_routing.h"
 #include "shell/level_dialogs.h"
@@ -533,6 +534,7 @@ void MainWindow::BuildMenus() {
   QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
   file->setObjectName(QStringLiteral("mnuFile"));
   add(file, "mnuGoTo", QStringLiteral("&GoTo Level"), [this] { Command([this] { GoToLevelCommand(); }); });
+  add(file, "mnuEditLevel", QStringLiteral("&Edit Level..."), [this] { Command([this] { EditLevelCommand(); }); });
   file->addSeparator();
   BuildBoardItems(file);
   file->addSeparator()->setObjectName(QStringLiteral("N3"));
@@ -944,6 +946,32 @@ void MainWindow::RedoCommand() {
   if (player_.Playing() || ended_ || !playing_ || watch_.active || search_ || solution_.active) return;
   Play([this] { return history_.Redo(game_); });
   ShowMoveItems();
+}
+
+void MainWindow::EditLevelCommand() {
+  if (!editor_) {
+    EditorWindow::Options o;
+    o.zoom = std::min(zoom_, 2);  // a whole board of 30 by 30 squares still fits a screen
+    o.cue = [this](int cue) { PlayCue(cue); };
+    editor_ = std::make_unique<EditorWindow>(std::move(o));
+    editor_->resize(editor_->sizeHint());
+  }
+  // An editor holding changes keeps them; otherwise it takes the level being played, as stored.
+  if (!editor_->isVisible() || editor_->levelCount() == 0 || !editor_->editor().Modified()) {
+    try {
+      const std::optional<std::vector<std::uint8_t>> bytes = SearchBoard();
+      if (!bytes) return;
+      const FileContents contents = ReadFileContents(*bytes);
+      const int n = game_.LevelNumber;
+      if (n >= 1 && n <= static_cast<int>(contents.levels.size()) && contents.levels[n - 1].readable)
+        editor_->EditLevel(LevelFromStored(contents.levels[n - 1].level, n));
+    } catch (const std::exception& e) {
+      options_.error(QString::fromStdString(e.what()));
+    }
+  }
+  editor_->show();
+  editor_->raise();
+  editor_->activateWindow();
 }
 
 void MainWindow::RecordsCommand() {

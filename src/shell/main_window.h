@@ -36,6 +36,7 @@ class AboutBox;
 class PasswordDialog;
 class GoToDialog;
 class RecordsDialog;
+class EditorWindow;
 
 class MainWindow : public QMainWindow, public ScriptPlayer::Stage {
   Q_OBJECT
@@ -78,6 +79,9 @@ class MainWindow : public QMainWindow, public ScriptPlayer::Stage {
   void RestartCommand();
   void SwitchModeCommand();
   void GoToLevelCommand();
+  // File > Edit Level: the level editor on the level being played (one editor window at a time).
+  void EditLevelCommand();
+  EditorWindow* editorWindow() const { return editor_.get(); }
   void ExitCommand();
   void RequestExit();  // Exit, once the turn playing has ended (a signal from the desktop)
   void OpenHelp(int context);
@@ -256,6 +260,7 @@ class MainWindow : public QMainWindow, public ScriptPlayer::Stage {
   std::unique_ptr<GoToDialog> goToDialog_;
   std::unique_ptr<PasswordDialog> passwordDialog_;
   std::unique_ptr<RecordsDialog> records_;
+  std::unique_ptr<EditorWindow> editor_;
   struct {
     bool active = false;
     bool stop = false;

@@ -17,7 +17,11 @@
 #include <fstream>
 #include <thread>
 
+#include "authoring/level_edit.h"
+#include "authoring/level_text.h"
 #include "engine/fixture.h"
+#include "level/board_file.h"
+#include "level/file_io.h"
 #include "progress/board_progress.h"
 #include "progress/password.h"
 #include "progress/settings.h"
@@ -525,6 +529,124 @@ TEST(RealWindow, NoDisplayIsReportedNotACrash) {
     EXPECT_NE(out.find(c.says), std::string::npos) << out;
     EXPECT_NE(out.find("status=1"), std::string::npos) << out;
   }
+}
+
+// Where a sprite's picture lies in a screenshot, exactly, the lowest of its places; (-1, -1) if nowhere.
+QPoint FindLowest(const QImage& shot, const QImage& sprite) {
+  const QImage s = shot.convertToFormat(QImage::Format_RGB32);
+  QPoint found(-1, -1);
+  for (int y = 0; y + sprite.height() <= s.height(); ++y)
+    for (int x = 0; x + sprite.width() <= s.width(); ++x) {
+      bool same = true;
+      for (int dy = 0; dy < sprite.height() && same; ++dy)
+        for (int dx = 0; dx < sprite.width() && same; ++dx) same = s.pixel(x + dx, y + dy) == sprite.pixel(dx, dy);
+      if (same) found = QPoint(x, y);
+    }
+  return found;
+}
+
+// A player makes a level with the mouse in the editor, proves it, plays it to the exit, saves
+// its text and builds it into a board file, through the X server as a player would.
+TEST(RealWindow, ALevelMadeWithTheMouseIsProvedPlayedAndSaved) {
+  Game game({MakeLevel(kBoard)});
+  ASSERT_FALSE(game.window.empty());
+  game.OpenMenu("alt+f");
+  game.Keys("key e");
+  const std::string editor = Shell("timeout 20 xdotool search --sync --all --onlyvisible --pid " +
+                                   std::to_string(game.pid) + " --name 'Level Editor' | head -n 1");
+  ASSERT_FALSE(editor.empty());
+  game.Keys("windowfocus --sync " + editor + " key ctrl+n");
+  auto waitTitle = [&](const std::string& pattern) {
+    return Shell("timeout 30 xdotool search --sync --all --onlyvisible --pid " + std::to_string(game.pid) +
+                 " --name '" + pattern + "' | head -n 1");
+  };
+  ASSERT_FALSE(waitTitle("^New level - Level Editor").empty());
+
+  // The new level's hero stands on (2, 2): the lowest hero picture on the screen is the board's.
+  // (The window is on the screen before its first picture is: look until it shows.)
+  QPoint hero(-1, -1);
+  for (int i = 0; i < 200 && hero == QPoint(-1, -1); ++i) {
+    const std::string file = game.folder + "/editor.png";
+    Shell("import -window " + editor + " " + file);
+    hero = FindLowest(QImage(QString::fromStdString(file)), Sprite("ZIBPIC"));
+    if (hero == QPoint(-1, -1)) std::this_thread::sleep_for(100ms);
+  }
+  ASSERT_NE(hero, QPoint(-1, -1));
+  auto square = [&](int row, int col) {
+    const QPoint p = hero + QPoint((col - 2) * 23 + 11, (row - 2) * 23 + 11);
+    return std::to_string(p.x()) + " " + std::to_string(p.y());
+  };
+  // A wall drawn by dragging the mouse along row 3 (the wall is the palette's first choice).
+  game.Keys("mousemove --window " + editor + " " + square(3, 2) + " mousedown 1 mousemove --window " + editor + " " +
+            square(3, 7) + " mousemove --window " + editor + " " + square(3, 13) + " mouseup 1");
+  ASSERT_FALSE(waitTitle("^[*]New level - Level Editor").empty());
+
+  // Proved: the way round the wall.
+  game.Keys("key F6");
+  const std::string proof = waitTitle("^Proved: 24 keys");
+  ASSERT_FALSE(proof.empty());
+  game.Keys("windowfocus --sync " + proof + " key Escape");
+  game.Keys("windowfocus --sync " + editor);
+
+  // Played to the exit with the arrow keys, and back to editing with Escape.
+  game.Keys("key F5");
+  ASSERT_FALSE(waitTitle("^Playing New level").empty());
+  game.Keys(
+      "key --delay 150 Right Right Right Right Right Right Right Right Right Right Right Right "
+      "Down Down Down Down Down Down Down Down Down Down Down Down");
+  ASSERT_FALSE(waitTitle("^Completed in 24 moves").empty());
+  game.Keys("key Escape");
+  ASSERT_FALSE(waitTitle("^[*]New level - Level Editor").empty());
+
+  // Saved as a level text, which reads back as the level made.
+  LevelEditor made;
+  for (int col = 2; col <= 13; ++col) made.Paint(3, col, cell::Wall);
+  const std::string text = game.folder + "/mine.lvl";
+  game.Keys("key ctrl+s");
+  const std::string save = waitTitle("^Save Level");
+  ASSERT_FALSE(save.empty());
+  game.Keys("windowfocus --sync " + save + " type --delay 20 '" + text + "'");
+  game.Keys("key Return");
+  ASSERT_FALSE(waitTitle("^mine.lvl - Level Editor").empty());
+  EXPECT_EQ(ReadRegularFile(text, MaxLevelTextBytes), LevelText(made.level()));
+
+  // Built into a board file that holds it as level 1.
+  const std::string board = game.folder + "/MINE.BRD";
+  game.Keys("windowfocus --sync " + editor + " key ctrl+b");
+  const std::string build = waitTitle("^Build Board File");
+  ASSERT_FALSE(build.empty());
+  game.Keys("windowfocus --sync " + build + " type --delay 20 '" + board + "'");
+  game.Keys("key Return");
+  StoredLevel numbered = made.level().level;
+  numbered.record.LevelNumber = 1;
+  const std::vector<std::uint8_t> expected = WriteBoardFile({numbered});
+  for (int i = 0; i < 400 && !std::filesystem::exists(board); ++i) std::this_thread::sleep_for(50ms);
+  const std::string bytes = ReadRegularFile(board, MaxBoardFileBytes);
+  EXPECT_EQ(std::vector<std::uint8_t>(bytes.begin(), bytes.end()), expected);
+
+  // Given to a friend, the board file plays with --board, to the exit.
+  game.Keys("windowfocus --sync " + game.window);
+  game.OpenMenu("alt+f");
+  game.Keys("key x");
+  ASSERT_EQ(game.Wait(), 0);
+  game.args = {"--board", board};
+  game.title = "MINE.BRD — SprungZib";
+  game.Launch();
+  ASSERT_FALSE(game.window.empty());
+  Play friendly(numbered);
+  EXPECT_EQ(ViewBecomes(game, friendly.view), 0);
+  const std::string way = std::string(12, '>') + std::string(12, 'v');
+  // Each key once the window shows the move before it: keys pressed while a move plays are lost.
+  for (std::size_t i = 0; i + 1 < way.size(); ++i) {
+    game.Keys(way[i] == '>' ? "key Right" : "key Down");
+    friendly.Key(way[i]);
+    ASSERT_EQ(ViewBecomes(game, friendly.view), 0) << "after key " << i + 1;
+  }
+  game.Keys("key Down");  // onto the exit: the level is completed and its solution kept for that board
+  const std::string key = BoardKey(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+  const std::string solutions = game.folder + "/boards/" + key + ".sol";
+  for (int i = 0; i < 400 && !std::filesystem::exists(solutions); ++i) std::this_thread::sleep_for(50ms);
+  EXPECT_EQ(ReadText(solutions), "1 " + way + "\n");
 }
 
 }  // namespace

@@ -102,7 +102,7 @@ TEST(Menus, CaptionsChecksAndShortcut) {
     for (QAction* a : win.Find<QMenu>(menu)->actions()) out << (a->isSeparator() ? "-" : a->text());
     return out;
   };
-  EXPECT_EQ(items("mnuFile"), (QStringList{"&GoTo Level", "-", "&Open Board...", "Recent &Boards",
+  EXPECT_EQ(items("mnuFile"), (QStringList{"&GoTo Level", "&Edit Level...", "-", "&Open Board...", "Recent &Boards",
                                            "The Game's Own &Levels", "-", "E&xit"}));
   EXPECT_EQ(items("ViewMenu"), (QStringList{"Zoom &In", "Zoom &Out", "&Actual Size"}));
   EXPECT_EQ(items("mnuOptions"), (QStringList{"&Beeps", "Sound &Effects", "&Comedic Sounds"}));

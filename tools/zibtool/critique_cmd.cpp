@@ -4,11 +4,12 @@
 #include <iostream>
 #include <map>
 
-#include "critique.h"
+#include "authoring/critique.h"
+#include "authoring/critique_report.h"
+#include "authoring/level_text.h"
 #include "level/board_read.h"
 #include "level/errors.h"
 #include "level/file_io.h"
-#include "level_text.h"
 #include "zibtool.h"
 
 namespace zib {
@@ -27,57 +28,6 @@ std::optional<std::vector<Declarations>> ReadFolderDeclarations(const std::strin
     return std::nullopt;
   }
   return out;
-}
-
-std::string Outcome(const SolveSummary& s, std::size_t ownKeys) {
-  switch (s.status) {
-    case SolveResult::Status::NoSolution: return "no solution";
-    case SolveResult::Status::LimitReached: return "> " + std::to_string(s.states) + " states";
-    case SolveResult::Status::Stopped: return "stopped";
-    case SolveResult::Status::Solved: break;
-  }
-  const long diff = static_cast<long>(s.keys.size()) - static_cast<long>(ownKeys);
-  std::string out = std::to_string(s.keys.size()) + " keys";
-  out += diff == 0 ? " (=)" : diff > 0 ? " (+" + std::to_string(diff) + ")" : " (" + std::to_string(diff) + ")";
-  return out;
-}
-
-std::string Pct(int part, int whole) { return std::to_string(whole ? (100 * part + whole / 2) / whole : 0) + " %"; }
-
-void PrintLevel(const LevelFacts& f, const std::vector<std::string>& breaks) {
-  const Replay& rp = f.replay;
-  const std::size_t keys = f.keys.size();
-  std::printf("level %d: %s\n", f.number, f.decl.title.c_str());
-  if (!f.decl.idea.empty()) std::printf("  idea: %s\n", f.decl.idea.c_str());
-  if (f.solve && f.solve->status == SolveResult::Status::Solved) {
-    std::printf(
-        "  %zu keys, %zu states; %d keys act (1 in %.1f); longest two-key cycle %d; visits %s of %d open "
-        "squares; walls %s of %d by %d\n",
-        keys, f.solve->states, rp.acts, rp.acts ? static_cast<double>(keys) / rp.acts : 0.0, rp.longestCycle,
-        Pct(rp.visited, rp.open).c_str(), rp.open, Pct(f.shape.walls, f.shape.area).c_str(), f.shape.rows,
-        f.shape.cols);
-    std::printf("  solution: %s\n", f.keys.c_str());
-    if (f.mechanics.contains("darkness"))
-      std::printf("  dark: %d of %zu steps pass beside a hazard the dark hides\n", rp.hazardSteps, keys);
-    if (!rp.corners.empty()) {
-      std::printf("  rule corners:");
-      for (const Corner c : rp.corners) std::printf(" %s", std::string(CornerName(c)).c_str());
-      std::printf("\n");
-    }
-    if (!f.pieces.empty()) std::printf("  %-22s %-22s %s\n", "piece", "without it", "its route here");
-    for (const PieceResult& p : f.pieces) {
-      const char* naive = p.neutral.status != SolveResult::Status::Solved ? "-" : p.naiveFails ? "fails" : "completes";
-      std::printf("  %-22s %-22s %s%s\n", p.name.c_str(), Outcome(p.neutral, keys).c_str(), naive,
-                  p.inert ? "   INERT" : "");
-    }
-    if (f.featured) std::printf("  needs %s: %s\n", f.decl.needs.c_str(), Outcome(f.featured->neutral, keys).c_str());
-  }
-  if (breaks.empty()) {
-    std::printf("  verdict: keeps every rule\n");
-  } else {
-    std::printf("  verdict: breaks %zu rule%s\n", breaks.size(), breaks.size() == 1 ? "" : "s");
-    for (const std::string& b : breaks) std::printf("    - %s\n", b.c_str());
-  }
 }
 
 }  // namespace
@@ -167,16 +117,14 @@ int RunCritique(const std::vector<std::string>& args) {
     for (auto& [n, what] : SetRuleBreaks(facts)) breaks[n].push_back(what);
   if (decls.empty())
     std::printf("(no level texts: ideas, featured pieces and decoys are unknown; give --levels DIR)\n");
-  for (const LevelFacts& f : facts) PrintLevel(f, breaks[f.number]);
+  for (const LevelFacts& f : facts) std::fputs(CritiqueLevelText(f, breaks[f.number]).c_str(), stdout);
 
-  std::printf("\n%5s %6s %10s  %-8s %s\n", "level", "keys", "states", "verdict", "title");
+  std::printf("\n%s", CritiqueTableHeading().c_str());
   int broken = 0;
   for (const LevelFacts& f : facts) {
     const bool ok = breaks[f.number].empty();
     broken += !ok;
-    const bool solved = f.solve && f.solve->status == SolveResult::Status::Solved;
-    std::printf("%5d %6s %10zu  %-8s %s\n", f.number, solved ? std::to_string(f.keys.size()).c_str() : "-",
-                f.solve ? f.solve->states : 0, ok ? "good" : "BREAKS", f.decl.title.c_str());
+    std::fputs(CritiqueTableRow(f, ok).c_str(), stdout);
   }
   std::printf("%d of %zu level%s break%s a house rule\n", broken, facts.size(), facts.size() == 1 ? "" : "s",
               broken == 1 ? "s" : "");

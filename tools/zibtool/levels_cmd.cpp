@@ -4,11 +4,11 @@
 #include <map>
 #include <sstream>
 
+#include "authoring/level_text.h"
 #include "level/board_file.h"
 #include "level/board_read.h"
 #include "level/errors.h"
 #include "level/file_io.h"
-#include "level_text.h"
 #include "zibtool.h"
 
 namespace zib {

@@ -1,5 +1,5 @@
 // Reading and writing the text form of a level.
-#include "level_text.h"
+#include "authoring/level_text.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 // The solver judges a level by what happens when a piece is taken away: a piece whose absence
 // leaves the shortest solution as long as before plays no part in it. The rest is a replay of
 // the solution through the engine, comparing the state before and after each key.
-#include "critique.h"
+#include "authoring/critique.h"
 
 #include <algorithm>
 #include <atomic>
@@ -193,9 +193,9 @@ void RunParallel(std::vector<std::function<void()>>& tasks, unsigned threads) {
   for (auto& t : pool) t.join();
 }
 
-SolveSummary SolveStored(const StoredLevel& level, std::size_t maxStates) {
+SolveSummary SolveStored(const StoredLevel& level, std::size_t maxStates, const SolveWatcher& watch) {
   const std::vector<std::uint8_t> bytes = OneLevelFile(level);
-  const SolveResult r = Solve(bytes, 1, maxStates);
+  const SolveResult r = Solve(bytes, 1, maxStates, watch);
   return {r.status, r.keys, r.states};
 }
 
@@ -500,7 +500,7 @@ std::vector<LevelFacts> Critique(const std::vector<StoredLevel>& levels, const s
   std::vector<SolveSummary> own(which.size());
   std::vector<std::function<void()>> tasks;
   for (std::size_t i = 0; i < which.size(); ++i)
-    tasks.push_back([&, i] { own[i] = SolveStored(levels[which[i] - 1], options.maxStates); });
+    tasks.push_back([&, i] { own[i] = SolveStored(levels[which[i] - 1], options.maxStates, options.watch); });
   RunParallel(tasks, options.threads);
 
   // Every piece of every solved level, and each featured kind of piece, neutralised and solved.
@@ -527,7 +527,7 @@ std::vector<LevelFacts> Critique(const std::vector<StoredLevel>& levels, const s
     tasks.push_back([&] {
       const StoredLevel& level = levels[which[job.level] - 1];
       const std::size_t cap = std::max(options.pieceStates, 8 * own[job.level].states);
-      job.result = SolveStored(Neutralise(level, job.pieces), cap);
+      job.result = SolveStored(Neutralise(level, job.pieces), cap, options.watch);
     });
   RunParallel(tasks, options.threads);
 

@@ -1,0 +1,251 @@
+// The level editor window: painting with the mouse, teleporters and moving walls, faults found
+// as the level changes, undo, level texts saved and opened again, sets built into a board file,
+// play-testing and proving.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include "authoring/level_edit.h"
+#include "authoring/level_text.h"
+#include "level/file_io.h"
+#include "shell/board_view.h"
+#include "shell/editor_window.h"
+#include "shell/play_test.h"
+
+namespace zib::test {
+namespace {
+
+struct Editor {
+  Editor() {
+    EditorWindow::Options o;
+    o.error = [this](const QString& text) { errors << text; };
+    o.confirm = [](const QString&) { return true; };
+    o.askPath = [](const QString&, const QString&, bool) { return QString(); };
+    w = std::make_unique<EditorWindow>(o);
+    w->show();
+    w->playView()->SetTickMs(1);
+  }
+  template <typename T>
+  T* Find(const char* name) const {
+    return w->findChild<T*>(QString::fromLatin1(name));
+  }
+  void Tool(const char* name) { QTest::mouseClick(Find<QToolButton>(name), Qt::LeftButton); }
+  QPoint At(int row, int col) const { return w->board()->SquareRect(row, col).center(); }
+  void Click(int row, int col, Qt::MouseButton b = Qt::LeftButton) {
+    QTest::mouseClick(w->board(), b, {}, At(row, col));
+  }
+  void Drag(int row, int col, int toRow, int toCol) {
+    QTest::mousePress(w->board(), Qt::LeftButton, {}, At(row, col));
+    for (int c = col; c <= toCol; ++c)
+      for (int r = row; r <= toRow; ++r) {
+        QMouseEvent move(QEvent::MouseMove, At(r, c), w->board()->mapToGlobal(At(r, c)), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(w->board(), &move);
+      }
+    QTest::mouseRelease(w->board(), Qt::LeftButton, {}, At(toRow, toCol));
+  }
+  CellCode Code(int row, int col) { return w->editor().record().Board[SquareIndex(row, col)]; }
+  void Trigger(const char* action) { Find<QAction>(action)->trigger(); }
+
+  QTemporaryDir dir;
+  QStringList errors;
+  std::unique_ptr<EditorWindow> w;
+};
+
+TEST(EditorWindow, PaintingWithTheMouseAndUndoingAStrokeAtOnce) {
+  Editor ed;
+  ed.Tool("Tool_wall");
+  ed.Click(5, 5);
+  EXPECT_EQ(ed.Code(5, 5), cell::Wall);
+  ed.Tool("Tool_hidden_bomb");
+  ed.Drag(7, 3, 7, 8);
+  for (int col = 3; col <= 8; ++col) EXPECT_EQ(ed.Code(7, col), cell::HiddenBomb) << col;
+  ed.Tool("Tool_block_on");
+  ed.Click(7, 4);
+  EXPECT_EQ(ed.Code(7, 4), BlockOffset + cell::HiddenBomb);
+  ed.Click(7, 4, Qt::RightButton);  // the right button clears to floor
+  EXPECT_EQ(ed.Code(7, 4), cell::Floor);
+  ed.Tool("Tool_hero");
+  ed.Click(9, 10);
+  EXPECT_EQ(ed.w->editor().record().ZibRow, 9);
+
+  ed.Trigger("EdUndo");  // the hero
+  ed.Trigger("EdUndo");  // the right click
+  ed.Trigger("EdUndo");  // the block
+  EXPECT_EQ(ed.Code(7, 4), cell::HiddenBomb);
+  ed.Trigger("EdUndo");  // the whole drag
+  for (int col = 3; col <= 8; ++col) EXPECT_EQ(ed.Code(7, col), cell::Floor) << col;
+  EXPECT_EQ(ed.Code(5, 5), cell::Wall);
+  ed.Trigger("EdRedo");
+  EXPECT_EQ(ed.Code(7, 8), cell::HiddenBomb);
+  EXPECT_TRUE(ed.w->windowTitle().startsWith(QLatin1Char('*')));
+}
+
+TEST(EditorWindow, TeleportersTakeTheirSquareThenTheirDestinationAndWallsTheirGroup) {
+  Editor ed;
+  ed.Tool("Tool_teleporter");
+  ed.Click(4, 4);
+  EXPECT_EQ(ed.Code(4, 4), cell::Floor);  // nothing yet: the destination comes next
+  ed.Click(2, 2);                         // no teleporter leads there
+  EXPECT_EQ(ed.Code(4, 4), cell::Floor);
+  EXPECT_TRUE(ed.Find<QLabel>("EditorStatus")->text().contains(QStringLiteral("No teleporter leads to (2, 2)")));
+  ed.Click(13, 15);
+  EXPECT_EQ(ed.Code(4, 4), 80);
+  // Chosen again, it leads somewhere else.
+  ed.Click(4, 4);
+  ed.Click(1, 1);
+  EXPECT_EQ(ed.Code(4, 4), 111);
+
+  ed.Find<QSpinBox>("WallGroup")->setValue(2);
+  ed.Find<QComboBox>("WallDirection")->setCurrentIndex(Left);
+  ed.Tool("Tool_moving_wall");
+  ed.Click(7, 7);
+  EXPECT_EQ(ed.Code(7, 7), MovingWallCode(2, Left));
+  EXPECT_EQ(ed.Code(7, 7), 211);
+}
+
+TEST(EditorWindow, FaultsShowAsTheLevelChangesAndKeepItFromPlayAndBoardFiles) {
+  Editor ed;
+  auto* faults = ed.Find<QListWidget>("Faults");
+  auto* play = ed.Find<QPushButton>("PlayButton");
+  EXPECT_EQ(faults->count(), 0);
+  EXPECT_TRUE(play->isEnabled());
+  ed.Find<QSpinBox>("Rows")->setValue(20);
+  ed.Find<QSpinBox>("Cols")->setValue(20);
+  ed.Tool("Tool_teleporter");
+  ed.Click(3, 3);
+  ed.Click(20, 20);
+  EXPECT_EQ(faults->count(), 0);
+  ed.Find<QSpinBox>("Rows")->setValue(15);
+  ASSERT_EQ(faults->count(), 1);
+  EXPECT_EQ(faults->item(0)->text(),
+            QStringLiteral("square (3, 3): teleporter 160 leads to (20, 20), outside the used area"));
+  EXPECT_FALSE(play->isEnabled());
+  EXPECT_FALSE(ed.w->Play());
+  EXPECT_FALSE(ed.w->BuildBoardTo(ed.dir.filePath(QStringLiteral("x.brd"))));
+  EXPECT_FALSE(QFile::exists(ed.dir.filePath(QStringLiteral("x.brd"))));
+  // Its text can be kept all the same.
+  EXPECT_TRUE(ed.w->SaveLevelTo(ed.dir.filePath(QStringLiteral("faulty.lvl"))));
+  ed.Find<QSpinBox>("Rows")->setValue(20);
+  EXPECT_EQ(faults->count(), 0);
+  EXPECT_TRUE(play->isEnabled());
+}
+
+TEST(EditorWindow, ASavedLevelOpensAgainAsTheSameText) {
+  Editor ed;
+  ed.Tool("Tool_camera");
+  ed.Click(3, 9);
+  ed.Tool("Tool_teleporter");
+  ed.Click(5, 5);
+  ed.Click(1, 9);
+  ed.Find<QLineEdit>("Title")->selectAll();
+  QTest::keyClicks(ed.Find<QLineEdit>("Title"), QStringLiteral("Look both ways"));
+  ed.Find<QComboBox>("Kind")->setCurrentIndex(1);
+  emit ed.Find<QComboBox>("Kind")->activated(1);
+  QTest::keyClicks(ed.Find<QLineEdit>("Message"), QStringLiteral("Cameras see \"far\"."));
+  const QString first = ed.dir.filePath(QStringLiteral("01-look.lvl"));
+  ASSERT_TRUE(ed.w->SaveLevelTo(first));
+  EXPECT_FALSE(ed.w->editor().Modified());
+  const std::string text = ReadRegularFile(first.toStdString(), MaxLevelTextBytes);
+  EXPECT_NE(text.find("; Look both ways\nkind 1\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("message \"Cameras see \\\"far\\\".\""), std::string::npos) << text;
+
+  Editor again;
+  ASSERT_TRUE(again.w->OpenLevelFile(first));
+  EXPECT_EQ(again.Code(5, 5), ed.Code(5, 5));
+  const QString second = again.dir.filePath(QStringLiteral("copy"));
+  ASSERT_TRUE(again.w->SaveLevelTo(second));  // .lvl is added
+  EXPECT_EQ(ReadRegularFile((second + QStringLiteral(".lvl")).toStdString(), MaxLevelTextBytes), text);
+  EXPECT_FALSE(again.w->OpenLevelFile(again.dir.filePath(QStringLiteral("missing.lvl"))));
+  EXPECT_EQ(again.errors.size(), 1);
+}
+
+TEST(EditorWindow, ASetIsReorderedAndBuiltIntoABoardFile) {
+  Editor ed;
+  for (const char* name : {"01-a", "02-b"}) {
+    LevelEditor level;
+    level.SetTitle(name);
+    WriteFileAtomically(ed.dir.filePath(QString::fromLatin1(name) + QStringLiteral(".lvl")).toStdString(),
+                        LevelText(level.level()));
+  }
+  ASSERT_TRUE(ed.w->OpenLevelFolder(ed.dir.path()));
+  ASSERT_EQ(ed.w->levelCount(), 2);
+  ed.w->SelectLevel(1);
+  ed.Tool("Tool_bomb");
+  ed.Click(4, 4);
+  QTest::mouseClick(ed.Find<QPushButton>("LevelUp"), Qt::LeftButton);
+  EXPECT_EQ(ed.w->currentIndex(), 0);
+  auto* list = ed.Find<QListWidget>("SetList");
+  EXPECT_TRUE(list->item(0)->text().startsWith(QStringLiteral("1. 02-b *")));
+  const QString board = ed.dir.filePath(QStringLiteral("mine.brd"));
+  ASSERT_TRUE(ed.w->BuildBoardTo(board));
+
+  Editor other;
+  ASSERT_TRUE(other.w->OpenBoardFile(board));
+  ASSERT_EQ(other.w->levelCount(), 2);
+  EXPECT_EQ(other.Code(4, 4), cell::Bomb);
+  other.w->SelectLevel(1);
+  EXPECT_EQ(other.Code(4, 4), cell::Floor);
+}
+
+// Play-testing runs the game's rules in the editor's view and gives the level back unchanged;
+// proving finds the shortest solution, which can be watched.
+TEST(EditorWindow, PlayToTheExitThenProveAndWatch) {
+  Editor ed;
+  ed.Tool("Tool_wall");
+  ed.Drag(3, 2, 3, 13);  // the hero goes round
+  const EditedLevel before = ed.w->editor().level();
+  ASSERT_TRUE(ed.w->Play());
+  PlayTestView* play = ed.w->playView();
+  ASSERT_TRUE(ed.w->playing());
+  // An arrow acts at its release, once no auto-repeat press follows it.
+  auto tap = [&](Qt::Key key) {
+    const std::pair<int, int> from(play->game().ZibRow, play->game().ZibCol);
+    QTest::keyClick(play, key);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+          return !play->busy() &&
+                 (play->completed() || std::pair<int, int>(play->game().ZibRow, play->game().ZibCol) != from);
+        },
+        10000));
+  };
+  for (int i = 0; i < 12; ++i) tap(Qt::Key_Right);
+  for (int i = 0; i < 11; ++i) tap(Qt::Key_Down);
+  EXPECT_EQ(play->game().ZibRow, 13);
+  EXPECT_EQ(play->game().ZibCol, 14);
+  EXPECT_FALSE(play->completed());
+  tap(Qt::Key_Down);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return play->completed(); }, 10000));
+  EXPECT_TRUE(play->status().contains(QStringLiteral("Completed in 24 moves")));
+  QTest::keyClick(play, Qt::Key_Escape);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !ed.w->playing(); }, 10000));
+  EXPECT_TRUE(SameLevel(ed.w->editor().level(), before));
+
+  ASSERT_TRUE(ed.w->Prove());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !ed.w->proving(); }, 60000));
+  EXPECT_EQ(ed.w->proofKeys(), std::string(12, '>') + std::string(12, 'v'));
+  EXPECT_TRUE(ed.w->proofText().contains(QStringLiteral("shortest solution takes 24 keys")))
+      << ed.w->proofText().toStdString();
+  EXPECT_TRUE(ed.w->proofText().contains(QStringLiteral("verdict:")));
+  auto* result = ed.Find<QDialog>("ProveResult");
+  ASSERT_NE(result, nullptr);
+  QTest::mouseClick(result->findChild<QPushButton*>(QStringLiteral("WatchButton")), Qt::LeftButton);
+  ASSERT_TRUE(ed.w->playing());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return play->completed(); }, 30000));
+  QTest::mouseClick(ed.Find<QPushButton>("PlayStop"), Qt::LeftButton);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !ed.w->playing(); }, 10000));
+}
+
+}  // namespace
+}  // namespace zib::test

@@ -63,7 +63,7 @@ struct XServer {
   pid_t pid = -1;
   std::string display;
 };
-XServer StartXvfb(const std::string& screen) {
+XServer StartOneXvfb(const std::string& screen) {
   XServer x;
   int ready[2];
   if (pipe(ready) != 0) return x;
@@ -75,6 +75,16 @@ XServer StartXvfb(const std::string& screen) {
   close(ready[0]);
   if (!number.empty()) x.display = ":" + number;
   return x;
+}
+// Two servers starting at once (another test program's among them) can reach for the same display
+// and one of them gives up: that one is reaped and started again.
+XServer StartXvfb(const std::string& screen) {
+  for (int attempt = 0; attempt < 5; ++attempt) {
+    XServer x = StartOneXvfb(screen);
+    if (!x.display.empty()) return x;
+    if (x.pid > 0) waitpid(x.pid, nullptr, 0);
+  }
+  return {};
 }
 void StopXvfb(const XServer& x) {
   if (x.pid <= 0) return;

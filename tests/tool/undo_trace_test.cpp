@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "board_read.h"
+#include "level/board_file.h"
 #include "trace_run.h"
 
 namespace zib::test {
@@ -149,7 +151,10 @@ TEST(UndoTrace, ShippedSolutionsCompleteWithEveryStepUndoneAndRedone) {
     EXPECT_TRUE(Has(undone.lines.back(), R"(["password", )"));
     ++levels;
   }
-  EXPECT_EQ(levels, 33);
+  GameState counted;
+  CountLevels(counted, ReadWholeFile(ZIB_BOARD_FILE));
+  EXPECT_EQ(levels, counted.LevelCount) << "every shipped level, each with its solution";
+  EXPECT_GE(levels, 50);
 }
 
 }  // namespace

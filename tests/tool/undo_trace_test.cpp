@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "board_read.h"
 #include "level/board_file.h"
+#include "level/board_read.h"
 #include "trace_run.h"
 
 namespace zib::test {

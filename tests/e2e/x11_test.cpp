@@ -44,10 +44,42 @@ std::string Shell(const std::string& cmd) {
   return out;
 }
 
-pid_t Spawn(const std::vector<std::string>& argv, const std::string& dir = {}) {
+// An X client's command (xdotool, xwininfo, import): its output. Now and then, on a busy machine,
+// the server turns a new client away before it has done anything ("Can't open display"); such a
+// command is run again, which cannot do anything twice.
+std::string XClient(const std::string& cmd) {
+  char said[] = "/tmp/zib-xclient-XXXXXX";
+  const int fd = mkstemp(said);
+  if (fd < 0) return Shell(cmd);
+  close(fd);
+  std::string out;
+  for (int attempt = 0; attempt < 5; ++attempt) {
+    out = Shell("{ " + cmd + "; } 2>" + said);
+    std::ifstream in(said);
+    const std::string errors((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (errors.find("open display") == std::string::npos) break;
+  }
+  std::remove(said);
+  return out;
+}
+
+// The first visible window that xdotool finds with these search words, looked for until it shows
+// or the seconds are up. xdotool's own --sync is not used: a window that closes while it searches
+// (a dialog, a menu) ends that search with an X error, so the search is simply made again.
+std::string FindWindow(const std::string& words, int seconds = 30) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+  for (;;) {
+    const std::string found = XClient("xdotool search --onlyvisible " + words + " | head -n 1");
+    if (!found.empty() || std::chrono::steady_clock::now() > deadline) return found;
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+}
+
+pid_t Spawn(const std::vector<std::string>& argv, const std::string& dir = {}, const std::string& errors = {}) {
   pid_t pid = fork();
   if (pid == 0) {
     if (!dir.empty() && chdir(dir.c_str()) != 0) _exit(127);
+    if (!errors.empty() && !std::freopen(errors.c_str(), "w", stderr)) _exit(127);
     std::vector<char*> args;
     for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);
@@ -76,20 +108,20 @@ XServer StartOneXvfb(const std::string& screen) {
   if (!number.empty()) x.display = ":" + number;
   return x;
 }
-// Two servers starting at once (another test program's among them) can reach for the same display
-// and one of them gives up: that one is reaped and started again.
-XServer StartXvfb(const std::string& screen) {
-  for (int attempt = 0; attempt < 5; ++attempt) {
-    XServer x = StartOneXvfb(screen);
-    if (!x.display.empty()) return x;
-    if (x.pid > 0) waitpid(x.pid, nullptr, 0);
-  }
-  return {};
-}
 void StopXvfb(const XServer& x) {
   if (x.pid <= 0) return;
   kill(x.pid, SIGTERM);
   waitpid(x.pid, nullptr, 0);
+}
+// A server that gives up at start (two reaching for one display at once) is reaped and another
+// one started.
+XServer StartXvfb(const std::string& screen) {
+  for (int attempt = 0; attempt < 5; ++attempt) {
+    XServer x = StartOneXvfb(screen);
+    if (!x.display.empty()) return x;
+    StopXvfb(x);
+  }
+  return {};
 }
 
 // One X server for the whole program, with a 1024 x 768 screen.
@@ -138,10 +170,22 @@ struct Game {
   void Launch() {
     std::vector<std::string> argv = {folder + "/sprungzib"};
     argv.insert(argv.end(), args.begin(), args.end());
-    pid = Spawn(argv, folder);
-    window = Shell("timeout 20 xdotool search --sync --all --onlyvisible --pid " + std::to_string(pid) + " --name '^" +
-                   title + "$' | head -n 1");
-    Shell("xdotool windowfocus --sync " + window);
+    // On a starved machine the X server has now and then refused a new client outright (the
+    // program says it cannot open the display and ends at once); such a start is made again.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+      pid = Spawn(argv, folder);
+      int status = 0;
+      bool ended = false;
+      const auto deadline = std::chrono::steady_clock::now() + 20s;
+      while ((window = FindWindow("--all --pid " + std::to_string(pid) + " --name '^" + title + "$'", 0)).empty() &&
+             !(ended = waitpid(pid, &status, WNOHANG) == pid) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(100ms);
+      if (!window.empty() || !ended) break;
+      std::fprintf(stderr, "the program ended with status %d before its window '%s' showed\n", WEXITSTATUS(status),
+                   title.c_str());
+      pid = -1;
+    }
+    XClient("xdotool windowfocus --sync " + window);
   }
   ~Game() {
     if (pid > 0) {
@@ -162,7 +206,7 @@ struct Game {
     return -1;
   }
   QPoint Position() const {
-    const std::string info = Shell("xwininfo -id " + window);
+    const std::string info = XClient("xwininfo -id " + window);
     auto field = [&](const char* name) {
       const auto at = info.find(name);
       return at == std::string::npos ? -1 : std::stoi(info.substr(at + std::strlen(name)));
@@ -171,16 +215,16 @@ struct Game {
   }
   QImage Shot() const {
     const std::string file = folder + "/shot.png";
-    Shell("import -window " + window + " " + file);
+    XClient("import -window " + window + " " + file);
     return QImage(QString::fromStdString(file));
   }
-  void Keys(const std::string& xdotoolArgs) const { Shell("xdotool " + xdotoolArgs); }
+  void Keys(const std::string& xdotoolArgs) const { XClient("xdotool " + xdotoolArgs); }
   // Opens a menu with its Alt key and waits until it is on the screen.
   void OpenMenu(const std::string& altKey) const {
     const std::string count = "xdotool search --onlyvisible --pid " + std::to_string(pid) + " | wc -l";
-    const std::string before = Shell(count);
+    const std::string before = XClient(count);
     Keys("key " + altKey);
-    for (int i = 0; i < 400 && Shell(count) == before; ++i) std::this_thread::sleep_for(50ms);
+    for (int i = 0; i < 400 && XClient(count) == before; ++i) std::this_thread::sleep_for(50ms);
   }
 
   QTemporaryDir dir;
@@ -264,8 +308,7 @@ TEST(RealWindow, KeysAsThePlayerPressesThem) {
 
   // F1 opens the help beside the game at its contents, and is not a move.
   game.Keys("key F1");
-  const std::string help =
-      Shell("timeout 10 xdotool search --sync --onlyvisible --name '^SprungZib Help$' | head -n 1");
+  const std::string help = FindWindow("--name '^SprungZib Help$'", 10);
   ASSERT_FALSE(help.empty());
   game.Keys("windowunmap --sync " + help);  // without a window manager it would cover the game
   EXPECT_EQ(ViewBecomes(game, engine.view), 0);
@@ -351,7 +394,7 @@ TEST(RealWindow, SettingsComeBackFromTheFile) {
 
 // The window's size as X has it.
 QSize WindowSize(const std::string& window) {
-  const std::string info = Shell("xwininfo -id " + window);
+  const std::string info = XClient("xwininfo -id " + window);
   auto field = [&](const char* name) {
     const auto at = info.find(name);
     return at == std::string::npos ? -1 : std::stoi(info.substr(at + std::strlen(name)));
@@ -414,8 +457,7 @@ TEST(RealWindow, AFolderNameThatIsNotUtf8IsStillTheProgramsFolder) {
       .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   std::filesystem::copy_file(SPRUNGZIB, folder / "sprungzib");
   const pid_t pid = Spawn({(folder / "sprungzib").string()}, folder.string());
-  const std::string window = Shell("timeout 20 xdotool search --sync --all --onlyvisible --pid " + std::to_string(pid) +
-                                   " --name '^SprungZib$' | head -n 1");
+  const std::string window = FindWindow("--all --pid " + std::to_string(pid) + " --name '^SprungZib$'", 20);
   ASSERT_FALSE(window.empty());
   kill(pid, SIGTERM);  // ends as Exit does, saving the settings
   int status = 0;
@@ -468,14 +510,13 @@ TEST(RealWindow, ABoardOfThePlayersOwnIsPlayedWithItsOwnProgress) {
     EXPECT_EQ(ViewBecomes(game, engine.view), 0);
   }
   game.Keys("key Right");  // onto the exit: the next level's password is shown
-  const std::string box = Shell("timeout 20 xdotool search --sync --all --onlyvisible --pid " +
-                                std::to_string(game.pid) + " --name '^Password' | head -n 1");
+  const std::string box = FindWindow("--all --pid " + std::to_string(game.pid) + " --name '^Password'", 20);
   ASSERT_FALSE(box.empty());
   game.Keys("windowfocus --sync " + box + " key Return");
   // The menu's keys must not reach the box while it is still going.
   const std::string stillThere =
       "xdotool search --all --onlyvisible --pid " + std::to_string(game.pid) + " --name '^Password'";
-  for (int i = 0; i < 400 && !Shell(stillThere).empty(); ++i) std::this_thread::sleep_for(50ms);
+  for (int i = 0; i < 400 && !XClient(stillThere).empty(); ++i) std::this_thread::sleep_for(50ms);
   game.Keys("windowfocus --sync " + game.window);
   game.OpenMenu("alt+f");
   game.Keys("key x");
@@ -509,11 +550,22 @@ TEST(RealWindow, MissingBoardFileEndsBeforeAnyWindow) {
   QTemporaryDir dir;
   const std::string folder = dir.path().toStdString();
   std::filesystem::copy_file(SPRUNGZIB, folder + "/sprungzib");
-  const pid_t pid = Spawn({folder + "/sprungzib"}, folder);
-  const std::string box = Shell("timeout 20 xdotool search --sync --onlyvisible --name '^Error$' | head -n 1");
+  pid_t pid = -1;
+  std::string box;
+  // As Game::Launch does: a start that the X server turned away is made again.
+  for (int attempt = 0; attempt < 3 && box.empty(); ++attempt) {
+    pid = Spawn({folder + "/sprungzib"}, folder);
+    int status = 0;
+    bool ended = false;
+    const auto deadline = std::chrono::steady_clock::now() + 20s;
+    while ((box = FindWindow("--name '^Error$'", 0)).empty() && !(ended = waitpid(pid, &status, WNOHANG) == pid) &&
+           std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(100ms);
+    if (!ended) break;
+  }
   ASSERT_FALSE(box.empty());
-  EXPECT_TRUE(Shell("xdotool search --onlyvisible --name '^SprungZib$'").empty());
-  Shell("xdotool windowfocus --sync " + box + " key Return");
+  EXPECT_TRUE(XClient("xdotool search --onlyvisible --name '^SprungZib$'").empty());
+  XClient("xdotool windowfocus --sync " + box + " key Return");
   int status = 0;
   waitpid(pid, &status, 0);
   EXPECT_TRUE(WIFEXITED(status));
@@ -562,13 +614,11 @@ TEST(RealWindow, ALevelMadeWithTheMouseIsProvedPlayedAndSaved) {
   ASSERT_FALSE(game.window.empty());
   game.OpenMenu("alt+f");
   game.Keys("key e");
-  const std::string editor = Shell("timeout 20 xdotool search --sync --all --onlyvisible --pid " +
-                                   std::to_string(game.pid) + " --name 'Level Editor' | head -n 1");
+  const std::string editor = FindWindow("--all --pid " + std::to_string(game.pid) + " --name 'Level Editor'", 20);
   ASSERT_FALSE(editor.empty());
   game.Keys("windowfocus --sync " + editor + " key ctrl+n");
   auto waitTitle = [&](const std::string& pattern) {
-    return Shell("timeout 30 xdotool search --sync --all --onlyvisible --pid " + std::to_string(game.pid) +
-                 " --name '" + pattern + "' | head -n 1");
+    return FindWindow("--all --pid " + std::to_string(game.pid) + " --name '" + pattern + "'");
   };
   ASSERT_FALSE(waitTitle("^New level - Level Editor").empty());
 
@@ -577,7 +627,7 @@ TEST(RealWindow, ALevelMadeWithTheMouseIsProvedPlayedAndSaved) {
   QPoint hero(-1, -1);
   for (int i = 0; i < 200 && hero == QPoint(-1, -1); ++i) {
     const std::string file = game.folder + "/editor.png";
-    Shell("import -window " + editor + " " + file);
+    XClient("import -window " + editor + " " + file);
     hero = FindLowest(QImage(QString::fromStdString(file)), Sprite("ZIBPIC"));
     if (hero == QPoint(-1, -1)) std::this_thread::sleep_for(100ms);
   }

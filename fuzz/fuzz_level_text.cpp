@@ -12,10 +12,10 @@
 #include <string_view>
 #include <vector>
 
+#include "authoring/level_text.h"
 #include "level/board_file.h"
 #include "level/board_writer.h"
 #include "level/errors.h"
-#include "level_text.h"
 #include "require.h"
 
 namespace {

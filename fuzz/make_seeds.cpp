@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "authoring/level_text.h"
 #include "level/board_writer.h"
-#include "level_text.h"
 
 namespace {
 

@@ -22,6 +22,7 @@
 #include <QPlainTextEdit>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -125,7 +126,13 @@ EditorWindow::EditorWindow(Options options, QWidget* parent) : QMainWindow(paren
   stack_->addWidget(play_);
   layout->addWidget(stack_, 1);
   layout->addWidget(BuildSidePanel());
-  setCentralWidget(central);
+  content_ = central;
+  auto* outer = new QScrollArea(this);
+  outer->setObjectName(QStringLiteral("EditorScroll"));
+  outer->setFrameShape(QFrame::NoFrame);
+  outer->setWidgetResizable(true);
+  outer->setWidget(central);
+  setCentralWidget(outer);
   BuildMenus();
 
   connect(board_, &BoardView::pressed, this, &EditorWindow::Press);
@@ -144,6 +151,12 @@ EditorWindow::EditorWindow(Options options, QWidget* parent) : QMainWindow(paren
   connect(&proveTimer_, &QTimer::timeout, this, &EditorWindow::ProveTick);
 
   EditLevel(NewLevel());
+}
+
+QSize EditorWindow::sizeHint() const {
+  QSize want = content_->sizeHint() + QSize(0, menuBar()->sizeHint().height());
+  if (const QScreen* s = screen()) want = want.boundedTo(s->availableGeometry().size());
+  return want;
 }
 
 EditorWindow::~EditorWindow() {

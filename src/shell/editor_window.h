@@ -85,11 +85,16 @@ class EditorWindow : public QMainWindow {
   QString proofText() const { return proofText_; }
   const std::string& proofKeys() const { return proofKeys_; }
 
+  // The whole editor where the screen has room for it; on a smaller screen as much as fits, the
+  // rest scrolled to.
+  QSize sizeHint() const override;
+
  protected:
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  QWidget* content_ = nullptr;
   void BuildMenus();
   QWidget* BuildPalette();
   QWidget* BuildSidePanel();

@@ -689,20 +689,12 @@ void EditorWindow::SaveLevelAs() {
   if (!path.isEmpty()) SaveLevelTo(path);
 }
 
-bool EditorWindow::OpenLevelFolder(const QString& dir) {
-  OpenedSet opened = zib::OpenLevelFolder(PathOf(dir));
-  if (!opened.refused.empty()) {
-    QString text = tr("Some levels could not be opened:");
-    for (const std::string& r : opened.refused) text += QLatin1Char('\n') + QString::fromStdString(r);
-    Tell(text);
-  }
-  if (opened.levels.empty()) return false;
-  ReplaceSet(std::move(opened.levels));
-  return true;
-}
+bool EditorWindow::OpenLevelFolder(const QString& dir) { return TakeSet(zib::OpenLevelFolder(PathOf(dir))); }
 
-bool EditorWindow::OpenBoardFile(const QString& path) {
-  OpenedSet opened = zib::OpenBoardFile(PathOf(path));
+bool EditorWindow::OpenBoardFile(const QString& path) { return TakeSet(zib::OpenBoardFile(PathOf(path))); }
+
+// The levels that opened become the set; those that did not are listed.
+bool EditorWindow::TakeSet(OpenedSet opened) {
   if (!opened.refused.empty()) {
     QString text = tr("Some levels could not be opened:");
     for (const std::string& r : opened.refused) text += QLatin1Char('\n') + QString::fromStdString(r);

@@ -95,6 +95,7 @@ class EditorWindow : public QMainWindow {
 
  private:
   QWidget* content_ = nullptr;
+  bool TakeSet(OpenedSet opened);
   void BuildMenus();
   QWidget* BuildPalette();
   QWidget* BuildSidePanel();

@@ -19,17 +19,6 @@
 namespace zib::test {
 namespace {
 
-// Closes every box that comes up, as a player would.
-struct BoxCloser {
-  BoxCloser() {
-    QObject::connect(&timer, &QTimer::timeout, [] {
-      if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->accept();
-    });
-    timer.start(20);
-  }
-  QTimer timer;
-};
-
 QByteArray ReadAll(const QString& path) {
   QFile f(path);
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();

@@ -16,17 +16,6 @@
 namespace zib::test {
 namespace {
 
-// Closes every box that comes up, as a player would.
-struct BoxCloser {
-  BoxCloser() {
-    QObject::connect(&timer, &QTimer::timeout, [] {
-      if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->accept();
-    });
-    timer.start(20);
-  }
-  QTimer timer;
-};
-
 std::string Ini(int highest, int current) {
   return "[GAME]\nHighLev=" + std::to_string(highest) + "\nHighPwd=" + LevelPassword(highest) +
          "\nCurLev=" + std::to_string(current) + "\nCurPwd=" + LevelPassword(current) + "\nSounds=0\n";

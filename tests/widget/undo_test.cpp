@@ -117,17 +117,6 @@ TEST(UndoWindow, IgnoredWhileATurnPlays) {
   EXPECT_TRUE(win.Find<QAction>("mnuUndo")->isEnabled());
 }
 
-// Closes every box the game opens (passwords, messages) for as long as it lives.
-struct BoxCloser {
-  BoxCloser() {
-    QObject::connect(&poll, &QTimer::timeout, [] {
-      if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget())) box->accept();
-    });
-    poll.start(20);
-  }
-  QTimer poll;
-};
-
 std::string LastTraceLine(const QString& board, const std::string& keys) {
   FILE* pipe = popen((std::string(ZIBTOOL) + " trace '" + board.toStdString() + "' 1 '" + keys + "'").c_str(), "r");
   std::string out;

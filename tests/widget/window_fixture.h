@@ -1,10 +1,13 @@
 // A real main window on a board file of our own, on the offscreen platform.
 #pragma once
 
+#include <QApplication>
+#include <QDialog>
 #include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include "engine/fixture.h"
 #include "shell/main_window.h"
@@ -68,6 +71,17 @@ struct Window {
   QStringList errors;
   std::unique_ptr<MainWindow> w;
   bool created = false;
+};
+
+// Closes every box the game opens (passwords, messages) for as long as it lives, as a player would.
+struct BoxCloser {
+  BoxCloser() {
+    QObject::connect(&poll, &QTimer::timeout, [] {
+      if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget())) box->accept();
+    });
+    poll.start(20);
+  }
+  QTimer poll;
 };
 
 }  // namespace zib::test

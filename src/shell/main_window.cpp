@@ -31,7 +31,7 @@
 #include "shell/about_box.h"
 #include "shell/editor_window.h"
 #include "shell/help_viewer.h"
-#include "shell/key_routing.h"
+#include "session/key_routing.h"
 #include "shell/level_dialogs.h"
 #include "shell/records_dialog.h"
 #include "shell/tile_grid.h"

@@ -15,7 +15,7 @@
 #include "progress/solutions.h"
 #include "rules/game.h"
 #include "rules/history.h"
-#include "shell/script_player.h"
+#include "session/script_player.h"
 #include "shell/sprite_pixmaps.h"
 #include "solver/hint.h"
 #include "sound/cues.h"

@@ -9,7 +9,7 @@
 
 #include "rules/key_alphabet.h"
 #include "rules/view.h"
-#include "shell/key_routing.h"
+#include "session/key_routing.h"
 #include "shell/tile_grid.h"
 #include "shell/zoom.h"
 

@@ -12,7 +12,7 @@
 #include "level/board_writer.h"
 #include "rules/game.h"
 #include "rules/history.h"
-#include "shell/script_player.h"
+#include "session/script_player.h"
 #include "shell/sprite_pixmaps.h"
 #include "solver/hint.h"
 

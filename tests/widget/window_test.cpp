@@ -17,7 +17,7 @@
 
 #include "progress/password.h"
 #include "shell/about_box.h"
-#include "shell/key_routing.h"
+#include "session/key_routing.h"
 #include "shell/main_window.h"
 #include "shell/tile_grid.h"
 #include "window_fixture.h"

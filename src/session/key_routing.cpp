@@ -1,4 +1,4 @@
-#include "shell/key_routing.h"
+#include "session/key_routing.h"
 
 #include "rules/keys.h"
 

@@ -1,4 +1,4 @@
-#include "shell/script_player.h"
+#include "session/script_player.h"
 
 #include <optional>
 #include <utility>

@@ -51,7 +51,7 @@ class BackgroundJob : public QObject {
 
   std::unique_ptr<Job> current_;
   std::vector<std::unique_ptr<Job>> stopping_;  // cancelled, until their threads have ended
-  QTimer poll_;
+  QTimer poll_{this};
 };
 
 }  // namespace zib

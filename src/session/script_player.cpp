@@ -12,6 +12,7 @@ ScriptPlayer::ScriptPlayer(Stage& stage, QObject* parent) : QObject(parent), sta
 }
 
 void ScriptPlayer::Play(Script script, Finished finished) {
+  ++generation_;
   script_ = std::move(script);
   next_ = 0;
   finished_ = std::move(finished);
@@ -19,8 +20,19 @@ void ScriptPlayer::Play(Script script, Finished finished) {
   Continue();
 }
 
-void ScriptPlayer::ContinueLater() {
-  QTimer::singleShot(0, this, [this] { Continue(); });
+void ScriptPlayer::Stop() {
+  ++generation_;
+  wait_.stop();
+  script_.clear();
+  next_ = 0;
+  playing_ = false;
+  finished_ = {};
+}
+
+void ScriptPlayer::ContinueLater(unsigned generation) {
+  QTimer::singleShot(0, this, [this, generation] {
+    if (generation == generation_) Continue();
+  });
 }
 
 void ScriptPlayer::Continue() {
@@ -36,8 +48,8 @@ void ScriptPlayer::Continue() {
       case Event::Kind::Wait: wait_.start(e.number * tickMs_); return;
       // The script goes on from the event loop, once the box's own signal handling is over: what
       // it leads to (a queued command that opens a dialog) must not run inside that handling.
-      case Event::Kind::Password: stage_.OpenPassword(e.number, [this] { ContinueLater(); }); return;
-      case Event::Kind::Info: stage_.OpenInformation(e.text, [this] { ContinueLater(); }); return;
+      case Event::Kind::Password: stage_.OpenPassword(e.number, [this, g = generation_] { ContinueLater(g); }); return;
+      case Event::Kind::Info: stage_.OpenInformation(e.text, [this, g = generation_] { ContinueLater(g); }); return;
       case Event::Kind::Fatal:
       case Event::Kind::BoardRefused: ending = &e; break;
     }

@@ -36,19 +36,22 @@ class ScriptPlayer : public QObject {
   // Starts playing; events up to the first wait or box are applied before this returns.
   void Play(Script script, Finished finished);
   bool Playing() const { return playing_; }
+  // Drops the rest of the script, unplayed and unannounced (the game is ending).
+  void Stop();
 
   // A tick of a wait lasts 100 ms; tests may hurry it.
   void SetTickMs(int ms) { tickMs_ = ms; }
 
  private:
   void Continue();
-  void ContinueLater();
+  void ContinueLater(unsigned generation);
 
   Stage& stage_;
   QTimer wait_;
   Script script_;
   std::size_t next_ = 0;
   bool playing_ = false;
+  unsigned generation_ = 0;  // a box closed after its script was dropped continues nothing
   int tickMs_ = 100;
   Finished finished_;
 };

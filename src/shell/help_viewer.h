@@ -32,6 +32,11 @@ class HelpBrowser : public QTextBrowser {
 class HelpViewer : public QWidget {
   Q_OBJECT
  public:
+  // The topics the game opens the help at: the anchors of the help file.
+  static constexpr int ContentsContext = 101;
+  static constexpr int HowToPlayContext = 105;
+  static constexpr int CommandsContext = 106;
+
   explicit HelpViewer(std::filesystem::path file);
   void Open(int context);
   // The sprites in the text at the game window's zoom.

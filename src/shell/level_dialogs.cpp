@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStyle>
+#include <utility>
 
 #include "progress/password.h"
 #include "shell/about_box.h"
@@ -105,10 +106,9 @@ void GoToDialog::showEvent(QShowEvent* e) {
   CentredDialog::showEvent(e);
 }
 
-std::optional<GoToOutcome> GoToDialog::Ask() {
-  result_.reset();
-  if (exec() != QDialog::Accepted) return std::nullopt;
-  return result_;
+void GoToDialog::Open(std::function<void(const GoToOutcome&)> chosen) {
+  chosen_ = std::move(chosen);
+  open();
 }
 
 void GoToDialog::OkClicked() {
@@ -116,14 +116,17 @@ void GoToDialog::OkClicked() {
   const GoToOutcome outcome = JudgeGoTo(level_->text().toStdString(), password_->text().toStdString(),
                                         static_cast<std::uint8_t>(highest), static_cast<std::uint8_t>(count));
   if (outcome.KeepsDialogOpen()) {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"),
-                    QString::fromLatin1(outcome.message.data(), static_cast<qsizetype>(outcome.message.size())),
-                    QMessageBox::Ok, this);
-    box.exec();
+    auto* box =
+        new QMessageBox(QMessageBox::Critical, QStringLiteral("Error"),
+                        QString::fromLatin1(outcome.message.data(), static_cast<qsizetype>(outcome.message.size())),
+                        QMessageBox::Ok, this);
+    box->setObjectName(QStringLiteral("InvalidPassword"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
     return;
   }
-  result_ = outcome;
   accept();
+  if (std::function<void(const GoToOutcome&)> chosen = std::exchange(chosen_, {})) chosen(outcome);
 }
 
 }  // namespace zib

@@ -39,8 +39,8 @@ class GoToDialog : public CentredDialog {  // PSWDGET
  public:
   // levels() gives HighestLevel and LevelCount at the moment they are needed.
   GoToDialog(QWidget* mainWindow, std::function<std::pair<int, int>()> levels);
-  // Modal; the outcome of OK, or nothing after Cancel.
-  std::optional<GoToOutcome> Ask();
+  // Opens the dialog, modal to the window; `chosen` gets the outcome of OK (never called after Cancel).
+  void Open(std::function<void(const GoToOutcome&)> chosen);
 
  protected:
   void showEvent(QShowEvent* e) override;
@@ -51,7 +51,7 @@ class GoToDialog : public CentredDialog {  // PSWDGET
   QLabel* reached_;
   QLineEdit* level_;
   QLineEdit* password_;
-  std::optional<GoToOutcome> result_;
+  std::function<void(const GoToOutcome&)> chosen_;
 };
 
 }  // namespace zib

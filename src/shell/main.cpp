@@ -138,10 +138,12 @@ int main(int argc, char** argv) {
   // As the file system spells it: a folder name that is not valid UTF-8 must still be found.
   options.programDir = zib::ProgramDirectory();
   zib::MainWindow window(options);
-  if (!window.Start()) return 1;
   EndLikeExitOnSignals(window);
-  zib::StartupProbe::Install(&window);
-  window.show();
+  // A start that ended in a fatal error has its box up; closing it ends the program.
+  if (window.Start()) {
+    zib::StartupProbe::Install(&window);
+    window.show();
+  }
   const int status = QApplication::exec();
   EndWithin(std::chrono::seconds(10), status);
   return status;

@@ -1,20 +1,15 @@
-// The editor's own game view: one level played with the game's rules, script player, sounds,
-// undo and hints, on a board file held in memory. Nothing here touches the player's progress.
+// The editor's own view of a game session: one level played with the game's rules, sounds,
+// undo and hints, on a board file held in memory; a completed level stays at its exit. Nothing
+// here touches the player's progress.
 #pragma once
 
-#include <QTimer>
 #include <QWidget>
-#include <atomic>
 #include <functional>
 #include <memory>
-#include <thread>
 
 #include "level/board_writer.h"
-#include "rules/game.h"
-#include "rules/history.h"
-#include "session/script_player.h"
+#include "session/game_session.h"
 #include "shell/sprite_pixmaps.h"
-#include "solver/hint.h"
 
 class QLabel;
 class QPushButton;
@@ -23,10 +18,10 @@ namespace zib {
 
 class TileGrid;
 
-class PlayTestView : public QWidget, public ScriptPlayer::Stage {
+class PlayTestView : public QWidget, public GameSession::View {
   Q_OBJECT
  public:
-  PlayTestView(const SpritePixmaps& pictures, QWidget* parent);
+  PlayTestView(const SpritePixmaps& pictures, QWidget* parent, GameSession::HintSearch search = {});
   ~PlayTestView() override;
 
   // Plays the level from its start; `keys`, if given, are watched at the game's pace instead.
@@ -34,26 +29,33 @@ class PlayTestView : public QWidget, public ScriptPlayer::Stage {
   void SetZoom(int k);
   // Sound cues go to the game's own player.
   void SetCuePlayer(std::function<void(int)> cue) { cue_ = std::move(cue); }
-  void SetTickMs(int ms) { player_.SetTickMs(ms); }
+  void SetTickMs(int ms) { session_->scriptPlayer().SetTickMs(ms); }
 
-  const Game& game() const { return game_; }
-  bool busy() const { return player_.Playing() || search_ != nullptr; }
-  bool completed() const { return completed_; }
-  bool watching() const { return watchTimer_.isActive(); }
+  GameSession& session() { return *session_; }
+  const Game& game() const { return session_->game(); }
+  bool busy() const { return session_->Busy(); }
+  bool completed() const { return session_->Completed(); }
+  bool watching() const { return session_->mode() == GameSession::Mode::ShowingSolution; }
   QString status() const;
 
-  void Undo();
-  void Redo();
-  void Hint();
-  void Restart();
+  void Undo() { session_->Undo(); }
+  void Redo() { session_->Redo(); }
+  void Hint() { session_->Hint(); }
+  void Restart() { session_->Restart(); }
 
-  // The stage.
+  // The view of the session.
   void ShowCell(int cell, Sprite sprite) override;
   void ShowGlyph(Sprite glyph) override;
   void ShowCaption(const std::string& caption) override;
   void PlayCue(int cue) override;
   void OpenPassword(int level, std::function<void()> closed) override;
   void OpenInformation(const std::string& latin1, std::function<void()> closed) override;
+  void SessionChanged() override;
+  void Halted(const Event& ending) override;
+  void LevelCompleted(const History::Solution& solved) override;
+  void Tell(const QString& text) override;
+  void OfferUndo(int back, std::function<void()> undo) override;
+  void SearchProgress(std::optional<std::size_t> positions) override;
 
  signals:
   void stopRequested();  // Escape or the Stop button: back to editing
@@ -62,23 +64,13 @@ class PlayTestView : public QWidget, public ScriptPlayer::Stage {
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
 
  private:
-  void Play(const std::function<Script()>& command);
-  Script Turn(char letter, const std::function<Script()>& command);
-  void FlushRelease();
-  void WatchTick();
-  void StopWatching();
-  void SearchTick();
-  void CancelSearch();
-  void ShowButtons();
   void Say(const QString& text);
 
   const SpritePixmaps& pictures_;
-  MemoryBoard board_{{}};
-  Game game_;
-  History history_;
-  ScriptPlayer player_{*this, this};
+  std::unique_ptr<GameSession> session_;
   std::function<void(int)> cue_;
   TileGrid* grid_ = nullptr;
   QPushButton* swmode_ = nullptr;
@@ -89,34 +81,7 @@ class PlayTestView : public QWidget, public ScriptPlayer::Stage {
   QLabel* status_ = nullptr;
   Sprite glyph_ = Sprite::SWBUTTOFF;
   int zoom_ = 1;
-  bool completed_ = false;
-  GameState beforeCompletion_;
-  std::vector<std::uint8_t> bytes_;
-
-  // An arrow's release waits a moment: X sends each auto-repeat as a release and a press with
-  // the same time stamp, and only a release that no such press follows ends the key.
-  QTimer releaseTimer_{this};
-  struct {
-    bool active = false;
-    int qtKey = 0;
-    int code = 0;
-    quint64 time = 0;
-  } pendingUp_;
-
-  QTimer watchTimer_{this};
-  std::string watchKeys_;
-  std::size_t watchNext_ = 0;
-
-  struct Search {
-    std::vector<std::uint8_t> bytes;
-    std::vector<GameState> states;
-    std::atomic<bool> cancel{false};
-    std::atomic<bool> done{false};
-    zib::Hint hint;
-    std::thread thread;
-  };
-  std::unique_ptr<Search> search_;
-  QTimer searchTimer_{this};
+  GameSession::Mode shownMode_ = GameSession::Mode::Idle;
 };
 
 }  // namespace zib

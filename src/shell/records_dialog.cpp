@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace zib {
 namespace {
@@ -42,7 +43,7 @@ RecordsDialog::RecordsDialog(QWidget* parent) : QDialog(parent) {
     accept();
   });
   connect(table_, &QTableWidget::currentCellChanged, this, [this](int row) {
-    watch_->setEnabled(mine_ && row >= 0 && mine_->contains(row + 1));
+    watch_->setEnabled(row >= 0 && mine_.contains(row + 1));
     shortest_->setEnabled(row >= 0);  // every level reached
   });
   auto* layout = new QVBoxLayout(this);
@@ -51,9 +52,10 @@ RecordsDialog::RecordsDialog(QWidget* parent) : QDialog(parent) {
   resize(420, 360);
 }
 
-std::optional<RecordsDialog::Choice> RecordsDialog::Ask(int highestLevel, const SolutionList& mine,
-                                                        const SolutionList& known) {
-  mine_ = &mine;
+void RecordsDialog::Open(int highestLevel, const SolutionList& mine, const SolutionList& known,
+                         std::function<void(const Choice&)> chosen) {
+  mine_ = mine;
+  chosen_ = std::move(chosen);
   table_->setRowCount(highestLevel);
   for (int level = 1; level <= highestLevel; ++level) {
     const auto m = mine.find(level);
@@ -67,12 +69,18 @@ std::optional<RecordsDialog::Choice> RecordsDialog::Ask(int highestLevel, const 
   watch_->setEnabled(false);
   shortest_->setEnabled(false);
   wantShortest_ = false;
-  const int row = exec() == QDialog::Accepted ? table_->currentRow() : -1;
-  mine_ = nullptr;
-  if (row < 0 || row >= highestLevel) return std::nullopt;
-  if (wantShortest_) return Choice{row + 1, true};
-  if (!mine.contains(row + 1)) return std::nullopt;
-  return Choice{row + 1, false};
+  open();
+}
+
+void RecordsDialog::done(int result) {
+  QDialog::done(result);
+  const int row = table_->currentRow();
+  std::function<void(const Choice&)> chosen = std::exchange(chosen_, {});
+  if (result != QDialog::Accepted || row < 0 || row >= table_->rowCount() || !chosen) return;
+  if (wantShortest_)
+    chosen(Choice{row + 1, true});
+  else if (mine_.contains(row + 1))
+    chosen(Choice{row + 1, false});
 }
 
 }  // namespace zib

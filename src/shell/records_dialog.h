@@ -22,15 +22,21 @@ class RecordsDialog : public QDialog {
     int level = 0;
     bool shortest = false;  // a shortest solution, found by the solver; else the player's own
   };
-  // Modal; the level and the solution the player chose to watch, or nothing.
-  std::optional<Choice> Ask(int highestLevel, const SolutionList& mine, const SolutionList& known);
+  // Opens the dialog, modal to the window; `chosen` gets the level and the solution the player
+  // chose to watch (never called when nothing is chosen).
+  void Open(int highestLevel, const SolutionList& mine, const SolutionList& known,
+            std::function<void(const Choice&)> chosen);
+
+ protected:
+  void done(int result) override;
 
  private:
   QTableWidget* table_;
   QPushButton* watch_;
   QPushButton* shortest_;
   bool wantShortest_ = false;
-  const SolutionList* mine_ = nullptr;
+  SolutionList mine_;
+  std::function<void(const Choice&)> chosen_;
 };
 
 }  // namespace zib

@@ -265,17 +265,14 @@ TEST(OtherBoard, TheBoardsPlayedLastAreOfferedAndKept) {
   EXPECT_FALSE(later->Find<QAction>("mnuOwnLevels")->isEnabled());
 
   // File > Open Board asks for the file in the folder of the board played last.
-  QString asked;
-  QTimer::singleShot(0, [&] {
-    EXPECT_TRUE(QTest::qWaitFor([] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); }, 10000));
-    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-    if (!dialog) return;
-    EXPECT_EQ(dialog->objectName(), "OpenBoardDialog");
-    asked = dialog->directory().absolutePath();
-    dialog->selectFile(boards[0]);
-    static_cast<QDialog*>(dialog)->accept();
-  });
   later->Find<QAction>("mnuOpenBoard")->trigger();
+  ASSERT_TRUE(QTest::qWaitFor([] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); }, 10000));
+  auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+  EXPECT_EQ(dialog->objectName(), "OpenBoardDialog");
+  const QString asked = dialog->directory().absolutePath();
+  dialog->selectFile(boards[0]);
+  static_cast<QDialog*>(dialog)->accept();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return later->w->boardFile() == boards[0]; }, 10000));
   EXPECT_EQ(asked, elsewhere.path());
   EXPECT_EQ(later->w->boardFile(), boards[0]);
   EXPECT_TRUE(later->Find<QAction>("mnuOwnLevels")->isEnabled());

@@ -56,7 +56,9 @@ GoToRun GoTo(Window& win, const QString& level, const QString& password) {
   });
   poll.start(20);
   win.w->GoToLevelCommand();
-  win.Settle();  // an information box of the jump is answered too
+  // Done once the dialog and every box it led to are closed (an information box of the jump too).
+  EXPECT_TRUE(
+      QTest::qWaitFor([&] { return typed && !QApplication::activeModalWidget() && !win.w->turnRunning(); }, 10000));
   return run;
 }
 

@@ -46,6 +46,9 @@ struct Answerer {
     });
     poll.start(20);
   }
+  bool Answered() {
+    return QTest::qWaitFor([this] { return !poll.isActive(); }, 10000);
+  }
   QString text;
   QTimer poll;
 };
@@ -89,6 +92,7 @@ TEST(HintWindow, AStuckPlayerIsOfferedTheUndoBackToWhereTheLevelCanBeDone) {
     Answerer no("StuckBox", QMessageBox::No);
     win.Find<QAction>("mnuHint")->trigger();
     WaitForSearch(win);
+    ASSERT_TRUE(no.Answered());
     EXPECT_TRUE(no.text.contains("Undo 2 moves")) << no.text.toStdString();
   }
   win.Settle();
@@ -97,6 +101,7 @@ TEST(HintWindow, AStuckPlayerIsOfferedTheUndoBackToWhereTheLevelCanBeDone) {
     Answerer yes("StuckBox", QMessageBox::Yes);
     win.Find<QAction>("mnuHint")->trigger();
     WaitForSearch(win);
+    ASSERT_TRUE(yes.Answered());
   }
   win.Settle();
   EXPECT_EQ(win.Zib(), std::make_pair(1, 3));
@@ -199,6 +204,7 @@ TEST(HintWindow, RecordsShowAShortestSolutionOfEveryLevelReached) {
   });
   poll.start(20);
   win.w->RecordsCommand();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !poll.isActive(); }, 10000)) << "the records are shown";
   EXPECT_TRUE(enabled[0]);
   EXPECT_TRUE(enabled[1]);
   WaitForSearch(win);

@@ -166,7 +166,7 @@ TEST(RandomPlay, TheShippedLevelsSurviveARestlessPlayer) {
   win.w->show();
   // The same turns, only quicker: ticks of 8 ms, and 1 ms to wait for an auto-repeat.
   win.w->scriptPlayer().SetTickMs(8);
-  win.Find<QTimer>("ReleaseTimer")->setInterval(1);
+  win.w->session().findChild<QTimer*>("ReleaseTimer")->setInterval(1);
 
   Monkey monkey(win, seed);
   QTimer answer;

@@ -201,6 +201,7 @@ TEST(UndoWindow, RecordsListTheLevelsAndWatchingPutsTheGameBack) {
   });
   poll.start(20);
   win.w->RecordsCommand();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !poll.isActive(); }, 10000)) << "the records are shown";
   EXPECT_EQ(rows, (QStringList{"1 6 4", "2 - 2"}));
   ASSERT_TRUE(watchChosen);
   ASSERT_TRUE(win.w->watching());

@@ -16,8 +16,8 @@
 #include <QTimer>
 
 #include "progress/password.h"
-#include "shell/about_box.h"
 #include "session/key_routing.h"
+#include "shell/about_box.h"
 #include "shell/main_window.h"
 #include "shell/tile_grid.h"
 #include "window_fixture.h"

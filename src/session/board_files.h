@@ -1,0 +1,99 @@
+// Which board file is played and where its progress lies: the game's own levels or a board of
+// the player's own, the settings file (found, locked, read and written), each board's levels and
+// solutions, and the boards played last.
+#pragma once
+
+#include <QLockFile>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "progress/board_progress.h"
+#include "progress/settings.h"
+#include "progress/solutions.h"
+
+namespace zib {
+
+class BoardFiles {
+ public:
+  struct Places {
+    QString boardPath;                       // the game's own board file
+    std::filesystem::path programDir;        // the settings' first home (the file system's bytes)
+    QString configDir;                       // the settings' home when programDir cannot be written; empty: the user's
+    std::optional<bool> programDirWritable;  // tests decide; otherwise it is tried
+  };
+
+  explicit BoardFiles(Places places);
+
+  // Finds the settings file and reads what every board shares (sounds, the window, the boards
+  // played last). What the player should be told is added to `notices`.
+  Settings OpenSettings(std::uint8_t levelCount, QStringList& notices);
+  std::filesystem::path settingsPath() const { return save_; }  // empty: nowhere safe
+
+  bool PlayingOwn() const { return custom_.file.isEmpty(); }
+  QString BoardFile() const;  // the board file being played, absolute
+  bool IsOwnBoard(const QString& file) const;
+  // The board file's bytes when `zibtool check` passes it; otherwise its faults, in a text for a box.
+  static std::optional<std::vector<std::uint8_t>> Check(const QString& file, QString& faults);
+
+  // The board played from now on: a file of the player's own (with its checked bytes), or the
+  // game's own. Its progress is read with LoadProgress.
+  void PlayCustom(const QString& file, const std::vector<std::uint8_t>& bytes);
+  void PlayOwn();
+  // The board played now, taken out, to come back to should the next one fail to start.
+  struct Played {
+    QString file;
+    std::string key;
+    std::unique_ptr<PlayerSolutions> solutions;
+  };
+  Played Leave();
+  void ComeBack(Played played);
+  // The levels reached on the board played, and its solutions, from its own files. The game's
+  // own goes on at the level left; another board at the highest level reached on it.
+  struct Levels {
+    std::uint8_t highest = 1;
+    std::uint8_t current = 1;
+  };
+  Levels LoadProgress(std::uint8_t levelCount, QStringList& notices);
+  PlayerSolutions* solutions() { return solutions_.get(); }
+  // The shortest solutions that come with the game's own levels; none for another board.
+  SolutionList KnownSolutions() const;
+
+  // The board played keeps its levels; `options` are the shared ones, or nothing for the levels
+  // alone. Throws FileWriteError.
+  struct Options {
+    std::uint8_t sounds = 1;
+    int left = 0, top = 0, zoom = 0;
+  };
+  void Save(const Levels& levels, const std::optional<Options>& options);
+  // The same in the middle of play: a failure comes back as a text to tell, once (the same
+  // failure at every level would only nag); empty when saved or already said.
+  QString SaveQuietly(const Levels& levels);
+
+  const std::vector<std::string>& recentBoards() const { return recent_; }
+  // Puts a board first among those played last (keep), or drops it (gone); saves the list. A
+  // failure comes back as a text to tell, as with SaveQuietly.
+  QString RememberBoard(const QString& file, bool keep);
+
+ private:
+  BoardProgressFiles CustomFiles() const;
+  QString SaidOnce(const std::exception& e);
+
+  Places places_;
+  std::filesystem::path load_, save_;
+  std::unique_ptr<QLockFile> lock_;
+  struct {
+    QString file;     // empty: the game's own levels
+    std::string key;  // its name among the kept boards
+  } custom_;
+  std::vector<std::string> recent_;  // as the file system spells them
+  std::unique_ptr<PlayerSolutions> solutions_;
+  QString lastSaveError_;
+};
+
+}  // namespace zib

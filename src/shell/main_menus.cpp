@@ -1,0 +1,132 @@
+// The main window's menus, and the items that follow what the session and the board allow.
+#include <QAction>
+#include <QApplication>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "shell/help_viewer.h"
+#include "shell/main_window.h"
+
+namespace zib {
+
+void MainWindow::BuildMenus() {
+  auto add = [this](QMenu* menu, const char* name, const QString& caption, auto slot) {
+    QAction* a = menu->addAction(caption);
+    a->setObjectName(QString::fromLatin1(name));
+    connect(a, &QAction::triggered, this, slot);
+    return a;
+  };
+  // Commands given while a turn plays run when it ends.
+  auto later = [this](auto command) { return [this, command] { session_->Command(command); }; };
+  menuBar()->setFont(QApplication::font());  // the system's menu font, not the window's Arial
+  QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+  file->setObjectName(QStringLiteral("mnuFile"));
+  add(file, "mnuGoTo", QStringLiteral("&GoTo Level"), later([this] { GoToLevelCommand(); }));
+  add(file, "mnuEditLevel", QStringLiteral("&Edit Level..."), later([this] { EditLevelCommand(); }));
+  file->addSeparator();
+  BuildBoardItems(file);
+  file->addSeparator()->setObjectName(QStringLiteral("N3"));
+  add(file, "mnuExit", QStringLiteral("E&xit"), later([this] { ExitCommand(); }));
+
+  QMenu* move = menuBar()->addMenu(QStringLiteral("&Move"));
+  move->setObjectName(QStringLiteral("mnuMove"));
+  undoItem_ = add(move, "mnuUndo", QStringLiteral("&Undo"), [this] { session_->Undo(); });
+  undoItem_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::Key_Backspace)});
+  redoItem_ = add(move, "mnuRedo", QStringLiteral("&Redo"), [this] { session_->Redo(); });
+  redoItem_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+  move->addSeparator();
+  QAction* hint = add(move, "mnuHint", QStringLiteral("&Hint"), [this] { session_->Hint(); });
+  hint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
+  add(move, "mnuShowSolution", QStringLiteral("Show &Solution"), [this] { session_->ShowSolution(); });
+  move->addSeparator();
+  add(move, "mnuRecords", QStringLiteral("Re&cords..."), later([this] { RecordsCommand(); }));
+
+  QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
+  options->setObjectName(QStringLiteral("mnuOptions"));
+  auto sound = [this](SoundOption item) {
+    return [this, item] {
+      ShowSoundChecks();  // the check follows the command, which may wait for the turn's end
+      session_->Command([this, item] { SoundOptionClick(item); });
+    };
+  };
+  beepsItem_ = add(options, "mnuBeeps", QStringLiteral("&Beeps"), sound(SoundOption::Beeps));
+  soundEffectsItem_ =
+      add(options, "mnuSoundEffects", QStringLiteral("Sound &Effects"), sound(SoundOption::SoundEffects));
+  comedicSoundsItem_ =
+      add(options, "mnuComedicSounds", QStringLiteral("&Comedic Sounds"), sound(SoundOption::ComedicSounds));
+  for (QAction* a : {beepsItem_, soundEffectsItem_, comedicSoundsItem_}) a->setCheckable(true);
+  ShowSoundChecks();
+
+  QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
+  view->setObjectName(QStringLiteral("ViewMenu"));
+  zoomIn_ = add(view, "ZoomIn", QStringLiteral("Zoom &In"), [this] { SetZoom(zoom_ + 1); });
+  zoomIn_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+  zoomOut_ = add(view, "ZoomOut", QStringLiteral("Zoom &Out"), [this] { SetZoom(zoom_ - 1); });
+  zoomOut_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
+  QAction* actual = add(view, "ActualSize", QStringLiteral("&Actual Size"), [this] { SetZoom(1); });
+  actual->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+  for (QAction* a : view->actions()) a->setShortcutContext(Qt::ApplicationShortcut);
+
+  QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+  help->setObjectName(QStringLiteral("mnuHelp"));
+  QAction* contents =
+      add(help, "mnuContents", QStringLiteral("&Contents"), later([this] { OpenHelp(HelpViewer::ContentsContext); }));
+  contents->setShortcut(QKeySequence(Qt::Key_F1));
+  contents->setShortcutContext(Qt::ApplicationShortcut);
+  add(help, "mnuHowTo", QStringLiteral("&How To Play"), later([this] { OpenHelp(HelpViewer::HowToPlayContext); }));
+  add(help, "mnuCommands", QStringLiteral("C&ommands"), later([this] { OpenHelp(HelpViewer::CommandsContext); }));
+  help->addSeparator()->setObjectName(QStringLiteral("N1"));
+  add(help, "mnuAbout", QStringLiteral("&About ZiB"), later([this] { ShowAbout(); }));
+}
+
+void MainWindow::BuildBoardItems(QMenu* file) {
+  QAction* open = file->addAction(QStringLiteral("&Open Board..."));
+  open->setObjectName(QStringLiteral("mnuOpenBoard"));
+  open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+  connect(open, &QAction::triggered, this, [this] { session_->Command([this] { OpenBoardCommand(); }); });
+  recentMenu_ = file->addMenu(QStringLiteral("Recent &Boards"));
+  recentMenu_->setObjectName(QStringLiteral("mnuRecentBoards"));
+  ownLevelsItem_ = file->addAction(QStringLiteral("The Game's Own &Levels"));
+  ownLevelsItem_->setObjectName(QStringLiteral("mnuOwnLevels"));
+  connect(ownLevelsItem_, &QAction::triggered, this, [this] { session_->Command([this] { PlayOwnLevels(); }); });
+  ShowBoardItems();
+}
+
+void MainWindow::ShowBoardItems() {
+  // Ending in the program's name, the title is left as it is (Qt would add the name otherwise).
+  setWindowTitle(playingOwnLevels() ? QStringLiteral("SprungZib")
+                                    : QFileInfo(boardFile()).fileName() + QStringLiteral(" \u2014 SprungZib"));
+  ownLevelsItem_->setEnabled(!playingOwnLevels());
+  recentMenu_->clear();
+  const std::vector<std::string>& recent = recentBoards();
+  for (std::size_t i = 0; i < recent.size(); ++i) {
+    const QString file = QFile::decodeName(QByteArray::fromStdString(recent[i]));
+    QAction* a = recentMenu_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QString(file).replace('&', "&&")));
+    a->setObjectName(QStringLiteral("mnuRecentBoard%1").arg(i + 1));
+    connect(a, &QAction::triggered, this, [this, file] { session_->Command([this, file] { OpenBoard(file); }); });
+  }
+  recentMenu_->setEnabled(!recent.empty());
+}
+
+void MainWindow::ShowSoundChecks() {
+  beepsItem_->setChecked(cues_.Checked(SoundOption::Beeps));
+  soundEffectsItem_->setChecked(cues_.Checked(SoundOption::SoundEffects));
+  comedicSoundsItem_->setChecked(cues_.Checked(SoundOption::ComedicSounds));
+}
+
+// Undo and Redo greyed out when there is nothing to do; input anywhere stops a solution that plays.
+void MainWindow::SessionChanged() {
+  undoItem_->setEnabled(session_->CanUndo());
+  redoItem_->setEnabled(session_->CanRedo());
+  const GameSession::Mode mode = session_->mode();
+  const bool filter = mode == GameSession::Mode::Watching || mode == GameSession::Mode::ShowingSolution;
+  if (filter == filtering_) return;
+  filtering_ = filter;
+  if (filter)
+    qApp->installEventFilter(this);
+  else
+    qApp->removeEventFilter(this);
+}
+
+}  // namespace zib

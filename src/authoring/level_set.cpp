@@ -79,7 +79,10 @@ LevelSet::Opened LevelSet::Take(OpenedSet opened) {
 }
 
 std::filesystem::path LevelSet::SaveCurrent(std::filesystem::path file) {
-  if (!file.has_extension()) file += ".lvl";
+  // As the file choosers see it: ".hidden" has an extension, "name." has none.
+  const std::string name = file.filename().string();
+  const std::size_t dot = name.rfind('.');
+  if (dot == std::string::npos || dot + 1 == name.size()) file += ".lvl";
   WriteFileAtomically(file, LevelText(editor().level()));
   levels_[static_cast<std::size_t>(current_)].file = file;
   editor().MarkSaved();

@@ -1,65 +1,58 @@
-// The level editor: a set of levels (one, a folder of level texts or a board file), the board
-// of the level being edited with a palette of squares to paint, its header in a side panel, its
-// faults found as it changes, play-testing in the editor's own game view, proving it solvable in
-// the background, and the files: level texts and board files.
+// The level editor window: it lays out the set's list, the palette, the board of the level being
+// edited (or the play-test of it in its place) and the level's side panel, with the menus, and
+// connects them to the set of levels, the file commands and the proof.
 #pragma once
 
 #include <QMainWindow>
-#include <QTimer>
+#include <filesystem>
 #include <functional>
-#include <memory>
-#include <optional>
+#include <string>
 #include <vector>
 
 #include "authoring/level_edit.h"
+#include "authoring/level_set.h"
+#include "shell/editor_boxes.h"
+#include "shell/editor_palette.h"
 #include "shell/sprite_pixmaps.h"
 
 class QAction;
-class QCheckBox;
-class QComboBox;
 class QLabel;
-class QLineEdit;
-class QListWidget;
-class QPlainTextEdit;
-class QProgressDialog;
-class QPushButton;
-class QSpinBox;
 class QStackedWidget;
-class QToolButton;
 
 namespace zib {
 
+class BoardPainter;
 class BoardView;
+class EditorFiles;
+class LevelPanel;
+class LevelProver;
 class PlayTestView;
+class SetListPanel;
 
 class EditorWindow : public QMainWindow {
   Q_OBJECT
  public:
   struct Options {
     int zoom = 1;
-    std::function<void(int)> cue;                          // the game's sound cues
-    std::function<void(const QString& text)> error;        // tests replace the box
-    std::function<bool(const QString& question)> confirm;  // "discard the changes?"; tests replace it
-    // Where to save or open; tests and the end-to-end run answer without the file dialogs.
-    std::function<QString(const QString& caption, const QString& filter, bool save)> askPath;
+    std::function<void(int)> cue;  // the game's sound cues
+    // How the author is told and asked; each opens a box by default, which answers later.
+    TellFn error;
+    ConfirmFn confirm;  // "discard the changes?"
+    AskPathFn askPath;  // where to save or open
   };
 
-  // What a click on the board does.
-  struct Tool {
-    enum Kind { Square, Object, Teleporter, MovingWall, Hero } kind = Square;
-    CellCode code = cell::Wall;  // the square, or the object resting on one
-  };
+  using Tool = EditTool;
 
   explicit EditorWindow(Options options, QWidget* parent = nullptr);
   ~EditorWindow() override;
 
   // The level set: starts as one level.
   void EditLevel(EditedLevel level, std::filesystem::path file = {});
-  int levelCount() const { return static_cast<int>(set_.size()); }
-  int currentIndex() const { return current_; }
+  int levelCount() const { return set_.count(); }
+  int currentIndex() const { return set_.currentIndex(); }
   void SelectLevel(int index);
   void MoveLevel(int from, int to);
-  LevelEditor& editor() { return set_[static_cast<std::size_t>(current_)].editor; }
+  LevelEditor& editor() { return set_.editor(); }
   const std::vector<EditFault>& faults() const { return faults_; }
   BoardView* board() const { return board_; }
   PlayTestView* playView() const { return play_; }
@@ -80,10 +73,10 @@ class EditorWindow : public QMainWindow {
   bool playing() const;
   bool Prove();
   void CancelProve();
-  bool proving() const { return prove_ != nullptr; }
+  bool proving() const;
   // The last proof's words (empty before one), and its solution.
-  QString proofText() const { return proofText_; }
-  const std::string& proofKeys() const { return proofKeys_; }
+  QString proofText() const;
+  const std::string& proofKeys() const;
 
   // The whole editor where the screen has room for it; on a smaller screen as much as fits, the
   // rest scrolled to.
@@ -94,72 +87,33 @@ class EditorWindow : public QMainWindow {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  QWidget* content_ = nullptr;
-  bool TakeSet(OpenedSet opened);
   void BuildMenus();
-  QWidget* BuildPalette();
-  QWidget* BuildSidePanel();
-  QWidget* BuildSetPanel();
+  void Connect();
+  void LevelSwitched();
   void Refresh();
-  void RefreshSetList();
-  void Press(int row, int col, Qt::MouseButton button);
-  void Drag(int row, int col);
-  void Apply(int row, int col);
-  void Hover(int row, int col);
   void Undo();
   void Redo();
-  bool AnyModified() const;
-  bool MayDiscard();
-  void ReplaceSet(std::vector<SetLevel> levels);
-  void Tell(const QString& text) const;
-  QString Ask(const QString& caption, const QString& filter, bool save) const;
-  void SaveLevel();
-  void SaveLevelAs();
-  void ProveTick();
-  void ShowProof();
+  void LeavePlay();
 
   Options options_;
   SpritePixmaps pictures_;
-  std::vector<SetLevel> set_;
-  int current_ = 0;
+  LevelSet set_;
   std::vector<EditFault> faults_;
-  Tool tool_;
-  std::optional<std::pair<int, int>> teleporterFrom_;  // the teleporter tool's chosen square
+  bool closeAgreed_ = false;  // the author agreed to lose the changes: the next close goes through
 
+  QWidget* content_ = nullptr;
   QStackedWidget* stack_ = nullptr;
   BoardView* board_ = nullptr;
   PlayTestView* play_ = nullptr;
   QLabel* status_ = nullptr;
-  QListWidget* setList_ = nullptr;
-  QListWidget* faultList_ = nullptr;
-  QLineEdit* title_ = nullptr;
-  QSpinBox* rows_ = nullptr;
-  QSpinBox* cols_ = nullptr;
-  QComboBox* kind_ = nullptr;
-  QCheckBox* dark_ = nullptr;
-  QCheckBox* carryBomb_ = nullptr;
-  QCheckBox* carrySwitch_ = nullptr;
-  QCheckBox* switchOn_ = nullptr;
-  QCheckBox* viewFollows_ = nullptr;
-  QSpinBox* viewRow_ = nullptr;
-  QSpinBox* viewCol_ = nullptr;
-  QLineEdit* message_ = nullptr;
-  QPlainTextEdit* notes_ = nullptr;
-  QSpinBox* wallGroup_ = nullptr;
-  QComboBox* wallDirection_ = nullptr;
-  QPushButton* playButton_ = nullptr;
-  QPushButton* proveButton_ = nullptr;
+  EditorPalette* palette_ = nullptr;
+  LevelPanel* panel_ = nullptr;
+  SetListPanel* setList_ = nullptr;
   QAction* undoItem_ = nullptr;
   QAction* redoItem_ = nullptr;
-  QAction* buildItem_ = nullptr;
-  std::vector<std::pair<QToolButton*, Tool>> toolButtons_;
-
-  struct ProveJob;
-  std::unique_ptr<ProveJob> prove_;
-  QTimer proveTimer_{this};
-  QProgressDialog* proveProgress_ = nullptr;
-  QString proofText_;
-  std::string proofKeys_;
+  BoardPainter* painter_ = nullptr;
+  EditorFiles* files_ = nullptr;
+  LevelProver* prover_ = nullptr;
 };
 
 }  // namespace zib

@@ -7,9 +7,11 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -27,11 +29,17 @@ namespace zib::test {
 namespace {
 
 struct Editor {
-  Editor() {
+  // With its own boxes, the editor asks through them; otherwise every question is answered yes
+  // and every file chooser cancelled at once.
+  explicit Editor(bool ownBoxes = false) {
     EditorWindow::Options o;
     o.error = [this](const QString& text) { errors << text; };
-    o.confirm = [](const QString&) { return true; };
-    o.askPath = [](const QString&, const QString&, bool) { return QString(); };
+    if (!ownBoxes) {
+      o.confirm = [](const QString&, const std::function<void(bool)>& answer) { answer(true); };
+      o.askPath = [](const QString&, const QString&, bool, const std::function<void(const QString&)>& answer) {
+        answer(QString());
+      };
+    }
     w = std::make_unique<EditorWindow>(o);
     w->show();
     w->playView()->SetTickMs(1);
@@ -57,6 +65,25 @@ struct Editor {
   }
   CellCode Code(int row, int col) { return w->editor().record().Board[SquareIndex(row, col)]; }
   void Trigger(const char* action) { Find<QAction>(action)->trigger(); }
+  // The one box of that type open over the editor, once it shows.
+  template <typename T>
+  T* Box() const {
+    T* box = nullptr;
+    const bool shown = QTest::qWaitFor([&] {
+      box = nullptr;
+      for (T* b : w->findChildren<T*>())
+        if (b->isVisible()) box = b;
+      return box != nullptr;
+    });
+    return shown ? box : nullptr;
+  }
+  bool NoBoxLeft() const {
+    return QTest::qWaitFor([&] {
+      for (QDialog* b : w->findChildren<QDialog*>())
+        if (b->isVisible()) return false;
+      return true;
+    });
+  }
 
   QTemporaryDir dir;
   QStringList errors;
@@ -245,6 +272,67 @@ TEST(EditorWindow, PlayToTheExitThenProveAndWatch) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return play->completed(); }, 30000));
   QTest::mouseClick(ed.Find<QPushButton>("PlayStop"), Qt::LeftButton);
   ASSERT_TRUE(QTest::qWaitFor([&] { return !ed.w->playing(); }, 10000));
+}
+
+// The editor's own boxes ask without holding the event loop: each command returns at once and
+// acts on the answer when the box closes, and a close of the window waits for it too.
+TEST(EditorWindow, BoxesAnswerLaterWhileTheEventLoopRuns) {
+  Editor ed(true);
+  ed.Tool("Tool_wall");
+  ed.Click(5, 5);
+  ed.Trigger("EdNew");
+  auto* question = ed.Box<QMessageBox>();
+  ASSERT_NE(question, nullptr);
+  EXPECT_EQ(question->text(), QStringLiteral("Discard the changes not saved?"));
+  EXPECT_EQ(ed.Code(5, 5), cell::Wall);
+  question->button(QMessageBox::No)->click();
+  ASSERT_TRUE(ed.NoBoxLeft());
+  EXPECT_EQ(ed.Code(5, 5), cell::Wall);
+
+  const QString file = ed.dir.filePath(QStringLiteral("kept.lvl"));
+  ASSERT_TRUE(ed.w->SaveLevelTo(file));
+  ed.Trigger("EdNew");  // nothing to lose: no question
+  EXPECT_EQ(ed.Code(5, 5), cell::Floor);
+  ed.Trigger("EdOpen");
+  auto* chooser = ed.Box<QFileDialog>();
+  ASSERT_NE(chooser, nullptr);
+  EXPECT_EQ(chooser->windowTitle(), QStringLiteral("Open Level"));
+  EXPECT_EQ(ed.Code(5, 5), cell::Floor);
+  chooser->selectFile(file);
+  static_cast<QDialog*>(chooser)->accept();  // as its Open button does
+  ASSERT_TRUE(ed.NoBoxLeft());
+  EXPECT_EQ(ed.w->levelFile(), file);
+  EXPECT_EQ(ed.Code(5, 5), cell::Wall);
+
+  ed.Click(6, 6);
+  EXPECT_FALSE(ed.w->close());  // asked first
+  question = ed.Box<QMessageBox>();
+  ASSERT_NE(question, nullptr);
+  EXPECT_TRUE(ed.w->isVisible());
+  question->button(QMessageBox::Yes)->click();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !ed.w->isVisible(); }));
+  EXPECT_TRUE(ed.errors.isEmpty()) << ed.errors.join(QLatin1Char('\n')).toStdString();
+}
+
+// A proof cancelled ends at once for the editor, whose next proof runs beside the search that is
+// still winding down.
+TEST(EditorWindow, AProofCancelledLetsTheNextBegin) {
+  Editor ed;
+  ASSERT_TRUE(ed.w->Prove());
+  EXPECT_TRUE(ed.w->proving());
+  EXPECT_FALSE(ed.Find<QPushButton>("ProveButton")->isEnabled());
+  EXPECT_FALSE(ed.w->Prove());  // one at a time
+  ed.w->CancelProve();
+  EXPECT_FALSE(ed.w->proving());
+  EXPECT_TRUE(ed.Find<QPushButton>("ProveButton")->isEnabled());
+  ASSERT_TRUE(ed.NoBoxLeft());
+  EXPECT_TRUE(ed.w->proofText().isEmpty());  // nothing is told of a cancelled proof
+
+  ASSERT_TRUE(ed.w->Prove());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !ed.w->proving(); }, 60000));
+  EXPECT_EQ(ed.w->proofKeys().size(), 24u);
+  EXPECT_NE(ed.Box<QDialog>(), nullptr);
+  EXPECT_TRUE(ed.errors.isEmpty());
 }
 
 }  // namespace

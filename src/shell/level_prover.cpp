@@ -1,0 +1,147 @@
+#include "shell/level_prover.h"
+
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QPlainTextEdit>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "authoring/critique.h"
+#include "authoring/critique_report.h"
+#include "authoring/level_text.h"
+
+namespace zib {
+namespace {
+
+// What the search works on and finds: shared with its thread, which may outlive a cancelled
+// proof.
+struct Proof {
+  StoredLevel level;
+  Declarations decl;
+  std::vector<LevelFacts> facts;
+};
+
+}  // namespace
+
+LevelProver::LevelProver(QWidget* window, TellFn tell) : QObject(window), window_(window), tell_(std::move(tell)) {
+  connect(&job_, &BackgroundJob::progress, this, [this](std::size_t positions, qint64) {
+    if (progress_)
+      progress_->setLabelText(tr("Searching: %L1 positions; then each piece taken out of play...").arg(positions));
+  });
+}
+
+bool LevelProver::Start(const EditedLevel& level, int number, int count) {
+  if (running()) return false;
+  auto proof = std::make_shared<Proof>();
+  proof->level = level.level;
+  proof->decl = ReadDeclarations(LevelText(level));
+  job_.Start(
+      [proof](const BackgroundJob::KeepGoing& keepGoing) {
+        CritiqueOptions options;
+        options.threads = 1;  // one search at a time keeps the memory of the game's own hint search
+        // Each piece taken out of play is a search of its own from nothing: the box shows the most.
+        std::size_t most = 0;
+        options.watch = [&most, &keepGoing](const SolveProgress& p) {
+          most = std::max(most, p.states);
+          return keepGoing(most);
+        };
+        proof->facts = Critique({proof->level}, {proof->decl}, {1}, options);
+      },
+      [this, proof, number, count](const std::string& failure) { Finished(proof->facts, failure, number, count); });
+  progress_ = new QProgressDialog(window_);
+  progress_->setObjectName(QStringLiteral("ProveProgress"));
+  progress_->setWindowTitle(tr("Prove"));
+  progress_->setRange(0, 0);
+  progress_->setMinimumDuration(0);
+  progress_->setAutoClose(false);
+  progress_->setAutoReset(false);
+  progress_->setAttribute(Qt::WA_DeleteOnClose);
+  progress_->setLabelText(tr("Searching for the shortest solution..."));
+  connect(progress_, &QProgressDialog::canceled, this, &LevelProver::Cancel);
+  progress_->open();
+  emit runningChanged();
+  return true;
+}
+
+void LevelProver::Cancel() {
+  if (!running()) return;
+  job_.Cancel();
+  CloseProgress();
+  emit runningChanged();
+}
+
+void LevelProver::CloseProgress() {
+  if (!progress_) return;
+  QProgressDialog* progress = progress_;
+  progress_ = nullptr;
+  progress->disconnect(this);  // closing it is no cancel
+  progress->close();
+}
+
+void LevelProver::Finished(const std::vector<LevelFacts>& facts, const std::string& failure, int number, int count) {
+  CloseProgress();
+  emit runningChanged();
+  if (!failure.empty() || facts.empty()) {
+    tell_(tr("The search failed: %1").arg(QString::fromStdString(failure)));
+    return;
+  }
+  LevelFacts f = facts.front();
+  f.number = number;
+  const std::vector<std::string> breaks = LevelRuleBreaks(f, count);
+  const SolveSummary& own = *f.solve;
+  QString summary;
+  proofKeys_.clear();
+  switch (own.status) {
+    case SolveResult::Status::Solved:
+      proofKeys_ = own.keys;
+      summary = tr("Solvable: the shortest solution takes %1 key%2")
+                    .arg(own.keys.size())
+                    .arg(own.keys.size() == 1 ? "" : "s") +
+                tr(", found among %L1 positions.").arg(own.states);
+      break;
+    case SolveResult::Status::NoSolution:
+      summary = tr("This level cannot be completed (%L1 positions tried).").arg(own.states);
+      break;
+    case SolveResult::Status::LimitReached:
+      summary = tr("The search gave up after %L1 positions: not proved either way.").arg(own.states);
+      break;
+    case SolveResult::Status::Stopped: return;
+  }
+  proofText_ = summary + QStringLiteral("\n\n") +
+               QString::fromStdString(CritiqueLevelText(f, breaks) + "\n" + CritiqueTableHeading() +
+                                      CritiqueTableRow(f, breaks.empty()));
+  ShowProof();
+}
+
+void LevelProver::ShowProof() {
+  auto* box = new QDialog(window_);
+  box->setObjectName(QStringLiteral("ProveResult"));
+  box->setWindowTitle(proofKeys_.empty() ? tr("Not proved") : tr("Proved: %1 keys").arg(proofKeys_.size()));
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  auto* v = new QVBoxLayout(box);
+  auto* text = new QPlainTextEdit(proofText_, box);
+  text->setObjectName(QStringLiteral("ProofText"));
+  text->setReadOnly(true);
+  text->setLineWrapMode(QPlainTextEdit::NoWrap);
+  text->setFont(QFont(QStringLiteral("Monospace")));
+  text->setMinimumSize(640, 280);
+  v->addWidget(text);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, box);
+  if (!proofKeys_.empty()) {
+    QPushButton* watch = buttons->addButton(tr("&Watch"), QDialogButtonBox::ActionRole);
+    watch->setObjectName(QStringLiteral("WatchButton"));
+    connect(watch, &QPushButton::clicked, this, [this, box] {
+      box->close();
+      emit watchRequested(proofKeys_);
+    });
+  }
+  connect(buttons, &QDialogButtonBox::rejected, box, &QDialog::close);
+  v->addWidget(buttons);
+  box->open();
+}
+
+}  // namespace zib

@@ -74,6 +74,7 @@ MainWindow::MainWindow(Options options)
 }
 
 MainWindow::~MainWindow() {
+  if (filtering_) qApp->removeEventFilter(this);
   session_.reset();  // its searches end before the window they report to
 }
 
@@ -436,6 +437,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (!session_) return QMainWindow::eventFilter(watched, event);  // the window is being taken down
   const QEvent::Type type = event->type();
   const GameSession::Mode mode = session_->mode();
   if ((mode == GameSession::Mode::Watching || mode == GameSession::Mode::ShowingSolution) &&

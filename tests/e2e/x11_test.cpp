@@ -199,6 +199,7 @@ struct Game {
       int status = 0;
       if (waitpid(pid, &status, WNOHANG) == pid) {
         pid = -1;
+        if (!WIFEXITED(status)) std::fprintf(stderr, "killed by signal %d\n", WTERMSIG(status));
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
       }
       std::this_thread::sleep_for(50ms);
@@ -440,6 +441,49 @@ TEST(RealWindow, TermAndHangUpEndTheGameAsExitDoes) {
     ASSERT_FALSE(game.window.empty());
     kill(game.pid, sig);
     EXPECT_EQ(game.Wait(), 0);
+    EXPECT_TRUE(std::filesystem::exists(game.folder + "/SPRNGZIB.INI"));
+  }
+}
+
+// Whatever box or window of the game is open, and whatever it is doing, a polite kill ends it at
+// once with the progress saved: no box waits for an answer that will never come.
+TEST(RealWindow, TermEndsTheGameWhateverIsOpen) {
+  // An open field with blocks and no exit: a search that runs for a long time.
+  const StoredLevel field =
+      MakeLevel({"", "", "", "   K      K", "", "      Z", "", "  K     K", "", "", "     K"}, 30, 30);
+  const struct {
+    const char* what;
+    StoredLevel level;
+    std::string menu;   // the menu's Alt key, or nothing
+    std::string key;    // then this key
+    std::string title;  // of the window it opens; nothing: a box titled as the game
+  } cases[] = {
+      {"the help", MakeLevel(kBoard), "", "F1", "SprungZib Help"},
+      {"the About box", MakeLevel(kBoard), "alt+h", "a", "About SprungZib"},
+      {"the Go To dialog", MakeLevel(kBoard), "alt+f", "g", "Enter Password"},
+      {"a search's answer", MakeLevel(kBoard), "", "ctrl+h", ""},
+      {"a search's progress", field, "", "ctrl+h", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Game game({c.level});
+    ASSERT_FALSE(game.window.empty());
+    const std::string pid = std::to_string(game.pid);
+    const std::string count = "xdotool search --onlyvisible --pid " + pid + " | wc -l";
+    const std::string before = XClient(count);
+    if (!c.menu.empty()) game.OpenMenu(c.menu);
+    game.Keys("key " + c.key);
+    if (!c.title.empty()) {
+      ASSERT_FALSE(FindWindow("--pid " + pid + " --name '^" + c.title + "$'").empty()) << c.title << " did not open";
+    } else {
+      for (int i = 0; i < 400 && XClient(count) == before; ++i) std::this_thread::sleep_for(50ms);
+      ASSERT_NE(XClient(count), before) << c.key << " opened nothing";
+    }
+    const auto asked = std::chrono::steady_clock::now();
+    kill(game.pid, SIGTERM);
+    EXPECT_EQ(game.Wait(), 0);
+    const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - asked);
+    std::printf("%s: ended %lld ms after SIGTERM\n", c.what, static_cast<long long>(took.count()));
     EXPECT_TRUE(std::filesystem::exists(game.folder + "/SPRNGZIB.INI"));
   }
 }

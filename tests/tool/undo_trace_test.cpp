@@ -55,7 +55,7 @@ struct UndoCase {
 
 TEST(UndoTrace, UndoAndRedoLeadWhereThePlayWithoutThemLeads) {
   const std::vector<std::string> push = {"ZK."}, blast = {"ZB#."}, walk = {"Z..."}, camera = {"Z", ".", "..C"},
-                                 arrows = {"ZS>."};
+                                 arrows = {"ZS>."}, turnable = {"ZS<."};
   const std::vector<UndoCase> cases = {
       {"undo a push", push, ">U", ""},
       {"push again after undo", push, ">U>", ">"},
@@ -69,6 +69,8 @@ TEST(UndoTrace, UndoAndRedoLeadWhereThePlayWithoutThemLeads) {
       {"caught again after undo", camera, "vvUv", "vv"},
       {"undo a switch-mode toggle", arrows, ">OU", ">"},
       {"undo a switch mode that turned an arrow", arrows, ">>O>U", ">>O"},
+      {"undo an arrow turned with the switch tool", turnable, ">O>U", ">O"},
+      {"redo an arrow turned with the switch tool", turnable, ">O>UY", ">O>"},
       {"redo after two undos", walk, ">>>UUY", ">>"},
       {"a new step after undo", walk, ">>U<", "><"},
       {"keypad keys are steps too", walk, "66U", "6"},
@@ -89,6 +91,10 @@ TEST(UndoTrace, UndoAndRedoLeadWhereThePlayWithoutThemLeads) {
       EXPECT_EQ(EventsOf(with.lines.back()), EventsOf(without.lines.back()));
     }
   }
+  // The cases with the switch tool turn the arrow indeed (cue 6): that turn is the step undone.
+  const TraceRun turned = Trace({MakeLevel(turnable)}, "1 '>O>'");
+  ASSERT_EQ(turned.lines.size(), 4u);
+  EXPECT_TRUE(Has(turned.lines[3], R"(["cue", 6])")) << turned.lines[3];
 }
 
 TEST(UndoTrace, NothingToUndoOrRedoOnlyCues5) {

@@ -32,6 +32,13 @@ void CutAtNextLevel(Script& script, bool closingWordsToo) {
 
 }  // namespace
 
+void GameSession::View::OfferUndo(int back, std::function<void()>) {
+  Tell(
+      back == 1
+          ? QStringLiteral("You cannot complete the level from here: undo the last move to where you still can.")
+          : QStringLiteral("You cannot complete the level from here: undo %1 moves to where you still can.").arg(back));
+}
+
 GameSession::GameSession(View& view, std::unique_ptr<BoardSource> board, Options options, QObject* parent)
     : QObject(parent), view_(view), options_(std::move(options)), board_(std::move(board)), game_(*board_) {
   if (!options_.search)

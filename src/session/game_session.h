@@ -26,9 +26,12 @@ namespace zib {
 class GameSession : public QObject, private ScriptPlayer::Stage {
   Q_OBJECT
  public:
-  // What a view does for the session.
+  // What a view does for the session: the script's events (a view without a caption or a
+  // password box leaves those as they are here), and what the session has to say.
   class View : public ScriptPlayer::Stage {
    public:
+    void ShowCaption(const std::string&) override {}
+    void OpenPassword(int, std::function<void()> closed) override { closed(); }
     // What the session is doing or can do changed: menus and buttons follow.
     virtual void SessionChanged() = 0;
     // A script ended in a fatal error of the rules or a board file the rules refused.
@@ -37,10 +40,11 @@ class GameSession : public QObject, private ScriptPlayer::Stage {
     virtual void LevelCompleted(const History::Solution& solved) = 0;
     // What a search found that is no move: no solution, a limit, a failure.
     virtual void Tell(const QString& text) = 0;
-    // No solution from here, but one `back` steps back: `undo` takes the player there.
-    virtual void OfferUndo(int back, std::function<void()> undo) = 0;
+    // No solution from here, but one `back` steps back: `undo` takes the player there. Unless
+    // the view offers it, the player is told.
+    virtual void OfferUndo(int back, std::function<void()> undo);
     // A search has run a while: how far it has got; nothing: it is over.
-    virtual void SearchProgress(std::optional<std::size_t> positions) = 0;
+    virtual void SearchProgress(std::optional<std::size_t>) {}
   };
 
   using HintSearch = std::function<zib::Hint(std::span<const std::uint8_t> board, std::span<const GameState> states,

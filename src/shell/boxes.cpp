@@ -5,6 +5,10 @@
 
 namespace zib {
 
+QString BoxText(std::string_view latin1) {
+  return QString::fromLatin1(latin1.data(), static_cast<qsizetype>(latin1.size())).replace(QChar('\r'), QChar('\n'));
+}
+
 QFont BoxFont(int zoom) {
   QFont f = QApplication::font();
   f.setPointSizeF(f.pointSizeF() * zoom);

@@ -4,6 +4,7 @@
 
 #include <QMessageBox>
 #include <functional>
+#include <string_view>
 
 namespace zib {
 
@@ -12,6 +13,9 @@ namespace zib {
 QMessageBox* OpenBox(QWidget* over, QMessageBox::Icon icon, const QString& title, const QString& text,
                      QMessageBox::StandardButtons buttons, const char* name, int zoom,
                      std::function<void(QMessageBox::StandardButton)> answered = {});
+
+// A text of the rules (Latin-1, a carriage return for a new line) as a box shows it.
+QString BoxText(std::string_view latin1);
 
 // The message boxes' text at a zoom.
 QFont BoxFont(int zoom);

@@ -27,11 +27,6 @@
 namespace zib {
 namespace {
 
-// Message texts use a carriage return for a new line.
-QString BoxText(std::string_view latin1) {
-  return QString::fromLatin1(latin1.data(), static_cast<qsizetype>(latin1.size())).replace(QChar('\r'), QChar('\n'));
-}
-
 QString SoundModulePath(const MainWindow::Options& o) {
   return o.soundModule.isEmpty()
              ? QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(SoundModuleFileName)

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "rules/view.h"
+#include "shell/boxes.h"
 #include "shell/tile_grid.h"
 #include "shell/zoom.h"
 
@@ -133,26 +134,13 @@ void PlayTestView::ShowGlyph(Sprite glyph) {
   swmode_->setIconSize(QSize(70, 30) * zoom_);
 }
 
-void PlayTestView::ShowCaption(const std::string&) {}
-
 void PlayTestView::PlayCue(int cue) {
   if (cue_) cue_(cue);
 }
 
-// The play-test never reaches a next level, so no password is shown.
-void PlayTestView::OpenPassword(int, std::function<void()> closed) {
-  QTimer::singleShot(0, this, [closed = std::move(closed)] { closed(); });
-}
-
 void PlayTestView::OpenInformation(const std::string& latin1, std::function<void()> closed) {
-  auto* box = new QMessageBox(
-      QMessageBox::Information, tr("Information"),
-      QString::fromLatin1(latin1.data(), static_cast<qsizetype>(latin1.size())).replace(QChar('\r'), QChar('\n')),
-      QMessageBox::Ok, this);
-  box->setObjectName(QStringLiteral("Information"));
-  box->setAttribute(Qt::WA_DeleteOnClose);
-  connect(box, &QDialog::finished, this, [closed = std::move(closed)] { closed(); });
-  box->open();
+  OpenBox(this, QMessageBox::Information, tr("Information"), BoxText(latin1), QMessageBox::Ok, "Information", zoom_,
+          [closed = std::move(closed)](QMessageBox::StandardButton) { closed(); });
 }
 
 void PlayTestView::Halted(const Event& ending) {
@@ -169,13 +157,5 @@ void PlayTestView::LevelCompleted(const History::Solution& solved) {
 }
 
 void PlayTestView::Tell(const QString& text) { Say(text); }
-
-void PlayTestView::OfferUndo(int back, std::function<void()>) {
-  Say(tr("You cannot complete the level from here: undo %1 move%2 to where you still can.")
-          .arg(back)
-          .arg(back == 1 ? "" : "s"));
-}
-
-void PlayTestView::SearchProgress(std::optional<std::size_t>) {}
 
 }  // namespace zib

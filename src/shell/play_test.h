@@ -46,16 +46,12 @@ class PlayTestView : public QWidget, public GameSession::View {
   // The view of the session.
   void ShowCell(int cell, Sprite sprite) override;
   void ShowGlyph(Sprite glyph) override;
-  void ShowCaption(const std::string& caption) override;
   void PlayCue(int cue) override;
-  void OpenPassword(int level, std::function<void()> closed) override;
   void OpenInformation(const std::string& latin1, std::function<void()> closed) override;
   void SessionChanged() override;
   void Halted(const Event& ending) override;
   void LevelCompleted(const History::Solution& solved) override;
   void Tell(const QString& text) override;
-  void OfferUndo(int back, std::function<void()> undo) override;
-  void SearchProgress(std::optional<std::size_t> positions) override;
 
  signals:
   void stopRequested();  // Escape or the Stop button: back to editing

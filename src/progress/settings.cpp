@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -59,7 +60,8 @@ std::optional<std::string> WhyNotOurFile(const std::filesystem::path& file) {
   return std::nullopt;
 }
 
-// Makes the missing folders of the path for the player alone (mode 0700).
+}  // namespace
+
 void MakePrivateFolders(const std::filesystem::path& dir) {
   std::error_code ec;
   std::filesystem::path made;
@@ -69,7 +71,14 @@ void MakePrivateFolders(const std::filesystem::path& dir) {
   }
 }
 
-}  // namespace
+FolderLock::FolderLock(const std::filesystem::path& dir)
+    : fd_(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+  if (fd_ >= 0) ::flock(fd_, LOCK_EX);
+}
+
+FolderLock::~FolderLock() {
+  if (fd_ >= 0) ::close(fd_);  // closing lets the lock go
+}
 
 std::filesystem::path ProgramDirectory() {
   std::error_code ec;

@@ -101,4 +101,21 @@ std::optional<std::string> WhyNotPrivate(const std::filesystem::path& dir);
 // Whether a file can be created in the directory (tried, not guessed from permission bits).
 bool DirectoryWritable(const std::filesystem::path& dir);
 
+// Makes the missing folders of the path for the player alone (mode 0700); one that is there stays.
+void MakePrivateFolders(const std::filesystem::path& dir);
+
+// Holds the folder for this process alone while it lives (an advisory lock that every copy of
+// the game takes around a read and the write that follows it); a folder that cannot be locked
+// is not waited for.
+class FolderLock {
+ public:
+  explicit FolderLock(const std::filesystem::path& dir);
+  ~FolderLock();
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+
+ private:
+  int fd_ = -1;
+};
+
 }  // namespace zib

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "level/file_io.h"
+#include "progress/settings.h"
 
 namespace zib {
 
@@ -57,7 +58,7 @@ std::string PlayerSolutions::Load() {
   if (!bytes) return {};
   std::string reason;
   if (std::optional<SolutionList> list = ParseSolutions(*bytes, &reason)) {
-    best_ = std::move(*list);
+    best_ = Checked(*list);
     return {};
   }
   // Never written over blind: the damaged file goes aside under a name not yet taken.
@@ -78,15 +79,40 @@ std::string PlayerSolutions::Load() {
          " and a new one begun.";
 }
 
+SolutionList PlayerSolutions::Checked(const SolutionList& lines) const {
+  if (!solves_) return lines;
+  SolutionList real;
+  for (const auto& [level, keys] : lines)
+    if (solves_(level, keys)) real.emplace(level, keys);
+  return real;
+}
+
 bool PlayerSolutions::Offer(int level, std::string_view keys) {
   if (!writable_) return false;
+  // Two copies of the game write in turn: the lock keeps one's read and write together.
+  const std::filesystem::path dir = file_.has_parent_path() ? file_.parent_path() : std::filesystem::path(".");
+  MakePrivateFolders(dir);
+  if (std::optional<std::string> why = WhyNotPrivate(dir)) throw FileWriteError(file_, std::move(*why));
+  const FolderLock lock(dir);
+  // What the file holds now: its lines kept as they are, its real solutions merged with ours.
+  SolutionList lines;
+  try {
+    if (std::optional<std::string> bytes = ReadRegularFileIfPresent(file_, MaxSolutionsFileBytes))
+      lines = ParseSolutions(*bytes).value_or(SolutionList{});
+  } catch (const FileReadError&) {  // written whole below, from what this copy knows
+  }
+  for (const auto& [n, theirs] : Checked(lines)) {
+    const auto ours = best_.find(n);
+    if (ours == best_.end() || theirs.size() < ours->second.size()) best_[n] = theirs;
+  }
   const auto at = best_.find(level);
-  if (at != best_.end() && at->second.size() <= keys.size()) return false;
-  SolutionList next = best_;
-  next[level] = std::string(keys);
-  WriteFileAtomically(file_, FormatSolutions(next));
-  best_ = std::move(next);
-  return true;
+  const bool shorter = at == best_.end() || keys.size() < at->second.size();
+  SolutionList next = lines;
+  for (const auto& [n, mine] : best_) next[n] = mine;
+  if (shorter) next[level] = std::string(keys);
+  if (next != lines) WriteFileAtomically(file_, FormatSolutions(next));
+  if (shorter) best_[level] = std::string(keys);
+  return shorter;
 }
 
 }  // namespace zib

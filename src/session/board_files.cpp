@@ -94,7 +94,8 @@ BoardProgressFiles BoardFiles::CustomFiles() const {
   return BoardProgressPaths(settings.parent_path(), custom_.key);
 }
 
-BoardFiles::Levels BoardFiles::LoadProgress(std::uint8_t levelCount, QStringList& notices) {
+BoardFiles::Levels BoardFiles::LoadProgress(std::uint8_t levelCount, QStringList& notices,
+                                            PlayerSolutions::Checker solves) {
   Levels levels;
   std::filesystem::path solutionsFile;
   if (PlayingOwn()) {
@@ -113,7 +114,7 @@ BoardFiles::Levels BoardFiles::LoadProgress(std::uint8_t levelCount, QStringList
                      .arg(Name(files.settings), QString::fromStdString(s.unreadable));
     solutionsFile = files.solutions;
   }
-  solutions_ = std::make_unique<PlayerSolutions>(solutionsFile);
+  solutions_ = std::make_unique<PlayerSolutions>(solutionsFile, std::move(solves));
   if (const std::string said = solutions_->Load(); !said.empty()) notices << QString::fromStdString(said);
   return levels;
 }

@@ -59,7 +59,8 @@ class BoardFiles {
     std::uint8_t highest = 1;
     std::uint8_t current = 1;
   };
-  Levels LoadProgress(std::uint8_t levelCount, QStringList& notices);
+  // `solves` tells the real solutions among those kept from the lines that no longer fit.
+  Levels LoadProgress(std::uint8_t levelCount, QStringList& notices, PlayerSolutions::Checker solves = {});
   PlayerSolutions* solutions() { return solutions_.get(); }
   // The shortest solutions that come with the game's own levels; none for another board.
   SolutionList KnownSolutions() const;

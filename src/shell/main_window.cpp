@@ -101,7 +101,7 @@ bool MainWindow::Start() {
     if (!counted.empty()) return counted;
     LoadSettings();
     QStringList notices;
-    const BoardFiles::Levels levels = files_.LoadProgress(g.LevelCount, notices);
+    const BoardFiles::Levels levels = files_.LoadProgress(g.LevelCount, notices, SolutionChecker());
     ReportAllLater(notices);
     g.HighestLevel = levels.highest;
     g.LevelNumber = levels.current;
@@ -215,7 +215,7 @@ bool MainWindow::SwitchBoard(const QString& file, std::optional<std::vector<std:
   try {
     start = RunCommand(g, [&g] { CountLevels(g); });
     if (start.empty()) {
-      const BoardFiles::Levels levels = files_.LoadProgress(g.LevelCount, notices);
+      const BoardFiles::Levels levels = files_.LoadProgress(g.LevelCount, notices, SolutionChecker());
       g.HighestLevel = levels.highest;
       g.LevelNumber = levels.current;
       start = StartAt(g.LevelNumber);
@@ -239,6 +239,13 @@ bool MainWindow::SwitchBoard(const QString& file, std::optional<std::vector<std:
   if (!playingOwnLevels()) SaveProgress();  // makes the board's own place, where its first solution will be written
   session_->Play([start = std::move(start)] { return start; });
   return true;
+}
+
+PlayerSolutions::Checker MainWindow::SolutionChecker() {
+  std::optional<std::vector<std::uint8_t>> bytes = session_->BoardBytes();
+  if (!bytes) return {};
+  return [board = std::make_shared<const std::vector<std::uint8_t>>(std::move(*bytes))](
+             int level, const std::string& keys) { return SolvesLevel(*board, level, keys); };
 }
 
 void MainWindow::RememberBoard(const QString& file, bool keep) {

@@ -161,6 +161,8 @@ class MainWindow : public QMainWindow, public GameSession::View {
   // Plays the board from now on: a file of the player's own (its checked bytes), or the game's own.
   bool SwitchBoard(const QString& file, std::optional<std::vector<std::uint8_t>> bytes);
   void RememberBoard(const QString& file, bool keep);
+  // Tells a solution of the board played from a line that does not solve its level.
+  PlayerSolutions::Checker SolutionChecker();
   // The levels and the options, for the settings file.
   BoardFiles::Levels Levels();
   BoardFiles::Options SharedOptions() const;

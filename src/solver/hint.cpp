@@ -51,4 +51,22 @@ std::optional<std::string> KnownWay::From(const GameState& g) const {
   return std::nullopt;
 }
 
+bool SolvesLevel(std::span<const std::uint8_t> boardFile, int level, std::string_view keys) {
+  MemoryBoard board(std::vector<std::uint8_t>(boardFile.begin(), boardFile.end()));
+  Game g(board);
+  g.recordEvents = false;
+  try {
+    CountLevels(g);
+    if (level < 1 || level > g.LevelCount || !StartLevel(g, level, level).empty()) return false;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+      const std::uint32_t before = g.levelsCompleted;
+      const std::optional<Script> s = PlayKey(g, keys[i]);
+      if (!s || !s->empty()) return false;  // a key outside the alphabet, or a fatal ending
+      if (g.levelsCompleted != before) return i + 1 == keys.size();
+    }
+  } catch (const std::exception&) {  // a board that cannot be read solves nothing
+  }
+  return false;
+}
+
 }  // namespace zib

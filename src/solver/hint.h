@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "solver/solver.h"
@@ -30,6 +31,10 @@ struct Hint {
 // in first, the player's state last.
 Hint FindHint(std::span<const std::uint8_t> boardFile, std::span<const GameState> states,
               const SolveLimits& limits = {}, const SolveWatcher& watch = {});
+
+// Whether the keys, played from the start of the level, complete it with their last key (and
+// not before): a solution kept from an older board, or written by hand, may not.
+bool SolvesLevel(std::span<const std::uint8_t> boardFile, int level, std::string_view keys);
 
 // A shortest solution found before, with every state along it. The rest of a shortest way is a
 // shortest way from where it has got to, so a player who stands on it needs no new search.

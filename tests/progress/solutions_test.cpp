@@ -70,5 +70,47 @@ TEST(SolutionsFile, AFileThatCannotBeReadIsLeftAlone) {
   EXPECT_TRUE(std::filesystem::is_directory(file));
 }
 
+// Two copies of the game on one file: each writes what the file holds at that moment with its
+// own, so neither loses what the other kept.
+TEST(SolutionsFile, TwoCopiesKeepEachOthersSolutions) {
+  TempDir dir;
+  const auto file = dir.path / "SPRNGZIB.SOL";
+  PlayerSolutions a(file), b(file);
+  EXPECT_EQ(a.Load(), "");
+  EXPECT_EQ(b.Load(), "");
+  EXPECT_TRUE(a.Offer(1, ">>"));
+  EXPECT_TRUE(a.Offer(2, "vv"));
+  EXPECT_FALSE(b.Offer(1, ">v^>")) << "a shorter one is in the file already";
+  EXPECT_TRUE(b.Offer(3, "<"));
+  EXPECT_EQ(ReadText(file), "1 >>\n2 vv\n3 <\n");
+  EXPECT_EQ(b.Best(), (SolutionList{{1, ">>"}, {2, "vv"}, {3, "<"}}));
+}
+
+// The first solution of a player who has no settings folder yet makes it, for the player alone.
+TEST(SolutionsFile, TheFirstSolutionMakesTheFolder) {
+  TempDir dir;
+  const auto file = dir.path / "config" / "sprungzib" / "SPRNGZIB.SOL";
+  PlayerSolutions s(file);
+  EXPECT_EQ(s.Load(), "");
+  EXPECT_TRUE(s.Offer(1, ">"));
+  EXPECT_EQ(ReadText(file), "1 >\n");
+  EXPECT_EQ(std::filesystem::status(file.parent_path()).permissions() & std::filesystem::perms::all,
+            std::filesystem::perms::owner_all);
+}
+
+// A line that does not solve its level (a file from an older set of levels, one written by hand)
+// is no record: the next real solution takes its place, and the other lines stay as they were.
+TEST(SolutionsFile, LinesThatSolveNothingAreNoRecord) {
+  TempDir dir;
+  const auto file = dir.path / "SPRNGZIB.SOL";
+  WriteText(file, "1 ^v>>\n2 >\n");
+  const auto solves = [](int level, const std::string& keys) { return level == 2 || keys == ">>>>>"; };
+  PlayerSolutions s(file, solves);
+  EXPECT_EQ(s.Load(), "");
+  EXPECT_EQ(s.Best(), (SolutionList{{2, ">"}}));
+  EXPECT_TRUE(s.Offer(1, ">>>>>"));
+  EXPECT_EQ(ReadText(file), "1 >>>>>\n2 >\n");
+}
+
 }  // namespace
 }  // namespace zib::test

@@ -55,6 +55,24 @@ StoredLevel Pocket() {
   return MakeLevel(rows);
 }
 
+// What counts as a solution of a level kept in a player's file.
+TEST(SolvesLevel, OnlyKeysThatCompleteTheLevelWithTheirLastKey) {
+  std::vector<StoredLevel> levels = {MakeLevel({"Z.X", "O.."}), MakeLevel({"ZX"})};
+  for (std::size_t i = 0; i < levels.size(); ++i) levels[i].record.LevelNumber = static_cast<std::uint8_t>(i + 1);
+  const auto bytes = WriteBoardFile(levels);
+  const struct {
+    int level;
+    const char* keys;
+    bool solves;
+  } cases[] = {
+      {1, ">>", true},  {1, "<>>", true},  {1, "R>>", true}, {1, "v>>", true},  // a fall restarts it
+      {1, ">", false},  {1, ">>>", false}, {1, "", false},   {1, "^v>>", true}, {2, ">", true},
+      {2, ">>", false}, {3, ">", false},   {0, ">", false},  {1, ">x>", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(SolvesLevel(bytes, c.level, c.keys), c.solves) << c.level << " " << c.keys;
+  EXPECT_FALSE(SolvesLevel(std::vector<std::uint8_t>{1, 2, 3}, 1, ">>")) << "a board that cannot be read";
+}
+
 TEST(HintCommand, AnswersFromWhereTheKeysLeaveTheHero) {
   const StoredLevel corridor = MakeLevel({"Z<X", ".#.", "..."});  // the arrow turns the hero back
   std::vector<std::string> rows(15, std::string(15, '#'));

@@ -241,8 +241,15 @@ SettingsLocation ChooseSettingsLocation(const std::filesystem::path& programDir,
   if (programDirWritable && !WhyNotPrivate(programDir)) return {beside, beside, {}};
   if (configDir.empty()) return {beside, {}, "there is no home folder to keep it in"};
   if (std::optional<std::string> why = WhyNotPrivate(configDir)) return {beside, {}, std::move(*why)};
-  const auto own = SettingsPath(configDir);
+  // A folder that cannot be made or written is said once, at start, not at every save.
   std::error_code ec;
+  std::filesystem::path there = configDir;
+  while (!std::filesystem::exists(there, ec) && there.has_parent_path() && there != there.parent_path())
+    there = there.parent_path();
+  if (!std::filesystem::is_directory(there, ec)) return {beside, {}, there.string() + " is not a folder"};
+  if (::access(there.c_str(), W_OK | X_OK) != 0)
+    return {beside, {}, "the folder " + there.string() + " cannot be written"};
+  const auto own = SettingsPath(configDir);
   return {std::filesystem::exists(own, ec) ? own : beside, own, {}};
 }
 

@@ -46,6 +46,22 @@ TEST(SettingsLocation, ProgramFolderFirstUserFolderWhenItIsReadOnly) {
   EXPECT_EQ(where.whyNoSave, "");
 }
 
+// A settings folder that cannot be made (a file stands in its way) is known at start: nowhere
+// to save, said once, instead of a failed save at every completed level.
+TEST(SettingsLocation, AFolderThatCannotBeMadeIsNowhereToSave) {
+  Dirs d;
+  std::ofstream(d.root / "config" / "xdg") << "a file, not a folder";
+  for (const fs::path& config : {d.root / "config" / "xdg" / "sprungzib", d.root / "config" / "xdg"}) {
+    SCOPED_TRACE(config);
+    const auto where = ChooseSettingsLocation(d.root / "prog", config, false);
+    EXPECT_EQ(where.save, fs::path());
+    EXPECT_EQ(where.whyNoSave, (d.root / "config" / "xdg").string() + " is not a folder");
+  }
+  EXPECT_EQ(ChooseSettingsLocation(d.root / "prog", d.root / "config" / "new" / "sprungzib", false).save,
+            d.root / "config" / "new" / "sprungzib" / "SPRNGZIB.INI")
+      << "a folder not made yet is made at the first save";
+}
+
 TEST(SettingsLocation, WritableIsTriedNotGuessed) {
   Dirs d;
   EXPECT_TRUE(DirectoryWritable(d.root / "prog"));

@@ -2,8 +2,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QTimer>
 
 #include "shell/help_viewer.h"
 #include "shell/main_window.h"
@@ -78,6 +81,18 @@ void MainWindow::BuildMenus() {
   add(help, "mnuCommands", QStringLiteral("C&ommands"), later([this] { OpenHelp(HelpViewer::CommandsContext); }));
   help->addSeparator()->setObjectName(QStringLiteral("N1"));
   add(help, "mnuAbout", QStringLiteral("&About ZiB"), later([this] { ShowAbout(); }));
+
+  // A menu closed with Escape leaves the menu bar holding the keys, its title lit, until a
+  // second Escape: the board takes them back at once instead.
+  for (QMenu* menu : {file, move, options, view, help})
+    connect(menu, &QMenu::aboutToHide, this, [this] {
+      QTimer::singleShot(0, this, [this] {
+        if (QApplication::activePopupWidget()) return;  // another menu of the bar opened meanwhile
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(menuBar(), &escape);
+        if (isActiveWindow()) focusButton_->setFocus();
+      });
+    });
 }
 
 void MainWindow::BuildBoardItems(QMenu* file) {

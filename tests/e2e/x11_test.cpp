@@ -445,6 +445,25 @@ TEST(RealWindow, TermAndHangUpEndTheGameAsExitDoes) {
   }
 }
 
+// The menu bar never keeps the keys unseen: one Escape from an open menu gives them back to the
+// board, and the next arrow moves the hero.
+TEST(RealWindow, OneEscapeFromAMenuGivesTheKeysBack) {
+  Game game({MakeLevel(kBoard)});
+  ASSERT_FALSE(game.window.empty());
+  Play engine(MakeLevel(kBoard));
+  const std::string count = "xdotool search --onlyvisible --pid " + std::to_string(game.pid) + " | wc -l";
+  for (const char* menu : {"alt+h", "alt+f"}) {
+    SCOPED_TRACE(menu);
+    const std::string before = XClient(count);
+    game.OpenMenu(menu);
+    game.Keys("key Escape");
+    for (int i = 0; i < 400 && XClient(count) != before; ++i) std::this_thread::sleep_for(50ms);
+    game.Keys("key Right");
+    engine.Key('>');
+    EXPECT_EQ(ViewBecomes(game, engine.view), 0) << "the arrow after Escape moves the hero";
+  }
+}
+
 // Whatever box or window of the game is open, and whatever it is doing, a polite kill ends it at
 // once with the progress saved: no box waits for an answer that will never come.
 TEST(RealWindow, TermEndsTheGameWhateverIsOpen) {

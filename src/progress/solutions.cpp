@@ -80,10 +80,12 @@ std::string PlayerSolutions::Load() {
 }
 
 SolutionList PlayerSolutions::Checked(const SolutionList& lines) const {
-  if (!solves_) return lines;
   SolutionList real;
-  for (const auto& [level, keys] : lines)
-    if (solves_(level, keys)) real.emplace(level, keys);
+  for (const auto& [level, keys] : lines) {
+    // A line kept with a restart in it (an older game's) counts from the level's new start.
+    const std::string fromStart = keys.substr(keys.rfind('R') == std::string::npos ? 0 : keys.rfind('R') + 1);
+    if (!fromStart.empty() && (!solves_ || solves_(level, fromStart))) real.emplace(level, fromStart);
+  }
   return real;
 }
 

@@ -72,12 +72,11 @@ std::optional<std::vector<std::uint8_t>> GameSession::BoardBytes() {
 }
 
 std::string GameSession::KeysSinceStart() const {
-  const std::vector<GameState> states = history_.StatesToCurrent();
   const std::string keys = history_.Keys();
   std::size_t began = 0;
-  for (std::size_t i = 1; i < states.size(); ++i)
-    if (SameTracedState(states[i], states.front())) began = i;
-  return keys.substr(std::min(began, keys.size()));
+  for (std::size_t step = 1; step <= keys.size() && step < began_.size(); ++step)
+    if (began_[step]) began = step;
+  return keys.substr(began);
 }
 
 void GameSession::Play(std::function<Script()> command) {
@@ -122,6 +121,7 @@ void GameSession::RunPending() {
 
 void GameSession::LevelEntered() {
   history_.Begin(game_);
+  began_.assign(1, true);
   completed_ = false;
   Changed();
 }
@@ -182,19 +182,31 @@ bool GameSession::Click() {
 Script GameSession::Turn(char letter, const std::function<Script()>& command) {
   const std::uint32_t before = game_.levelsCompleted;
   const GameState state = game_;
+  const std::size_t steps = history_.Keys().size();
   Script script = command();
   if (EndsTheGame(script)) return script;
+  // The steps before the level last began (a restart, a fall, a camera's catch) are no part
+  // of its solution: what is kept and counted replays from the level's start.
+  const std::string sinceStart = KeysSinceStart() + letter;
   if (options_.stopAtExit && game_.levelsCompleted != before) {
     CutAtNextLevel(script, true);
-    const History::Solution solved{state.LevelNumber, KeysSinceStart() + letter};
     completed_ = true;
     beforeCompletion_ = state;
     keys_.Stop(true);
     Changed();
-    view_.LevelCompleted(solved);
+    view_.LevelCompleted({state.LevelNumber, sinceStart});
     return script;
   }
-  if (const std::optional<History::Solution> solved = history_.Record(game_, letter)) view_.LevelCompleted(*solved);
+  if (std::optional<History::Solution> solved = history_.Record(game_, letter)) {
+    began_.assign(1, true);  // the next level's history has begun
+    solved->keys = sinceStart;
+    view_.LevelCompleted(*solved);
+  } else if (const std::size_t now = history_.Keys().size(); now == steps + 1) {
+    const bool loaded =
+        std::any_of(script.begin(), script.end(), [](const Event& e) { return e.kind == Event::Kind::Load; });
+    began_.resize(now + 1);
+    began_[now] = loaded;
+  }
   Changed();
   return script;
 }

@@ -84,7 +84,7 @@ class GameSession : public QObject, private ScriptPlayer::Stage {
   bool CanUndo() const { return mode_ == Mode::Idle && !ended_ && (completed_ || history_.CanUndo()); }
   bool CanRedo() const { return mode_ == Mode::Idle && !ended_ && !completed_ && history_.CanRedo(); }
   // The keys since the level last began (entered, restarted, or put back at its start by a fall
-  // or a camera): they solve it from its start.
+  // or a camera's catch): they solve it from its start.
   std::string KeysSinceStart() const;
 
   // Runs a command of the rules and plays its script: now, or once the script playing has ended.
@@ -164,6 +164,7 @@ class GameSession : public QObject, private ScriptPlayer::Stage {
   int dropRelease_ = 0;  // the key that stopped a solution: its release is no move
   bool completed_ = false;
   GameState beforeCompletion_;
+  std::vector<bool> began_;  // for each step of the history: the level began there (loaded again)
   struct {
     GameState state;
     std::uint32_t completed = 0;

@@ -31,15 +31,15 @@ TEST(SolutionsFile, KeepsTheShortestAndWritesAtOnceAndAcrossStarts) {
     EXPECT_EQ(ReadText(file), "3 >>>>v\n");  // written when offered, not at the end
     EXPECT_FALSE(s.Offer(3, ">>>>^"));
     EXPECT_TRUE(s.Offer(3, ">>v"));
-    EXPECT_TRUE(s.Offer(1, "R>"));
+    EXPECT_TRUE(s.Offer(1, "<>"));
   }
-  EXPECT_EQ(ReadText(file), "1 R>\n3 >>v\n");
+  EXPECT_EQ(ReadText(file), "1 <>\n3 >>v\n");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path), {}), 1) << "nothing left beside it";
   PlayerSolutions again(file);
   EXPECT_EQ(again.Load(), "");
-  EXPECT_EQ(again.Best(), (SolutionList{{1, "R>"}, {3, ">>v"}}));
+  EXPECT_EQ(again.Best(), (SolutionList{{1, "<>"}, {3, ">>v"}}));
   EXPECT_FALSE(again.Offer(3, ">v>v"));
-  EXPECT_EQ(ReadText(file), "1 R>\n3 >>v\n");
+  EXPECT_EQ(ReadText(file), "1 <>\n3 >>v\n");
 }
 
 TEST(SolutionsFile, ADamagedFileIsReportedOnceAndKeptAside) {
@@ -103,13 +103,13 @@ TEST(SolutionsFile, TheFirstSolutionMakesTheFolder) {
 TEST(SolutionsFile, LinesThatSolveNothingAreNoRecord) {
   TempDir dir;
   const auto file = dir.path / "SPRNGZIB.SOL";
-  WriteText(file, "1 ^v>>\n2 >\n");
-  const auto solves = [](int level, const std::string& keys) { return level == 2 || keys == ">>>>>"; };
+  WriteText(file, "1 ^v>>\n2 >\n3 vvR<<\n");
+  const auto solves = [](int level, const std::string& keys) { return level != 1 || keys == ">>>>>"; };
   PlayerSolutions s(file, solves);
   EXPECT_EQ(s.Load(), "");
-  EXPECT_EQ(s.Best(), (SolutionList{{2, ">"}}));
+  EXPECT_EQ(s.Best(), (SolutionList{{2, ">"}, {3, "<<"}})) << "a line with a restart counts from it";
   EXPECT_TRUE(s.Offer(1, ">>>>>"));
-  EXPECT_EQ(ReadText(file), "1 >>>>>\n2 >\n");
+  EXPECT_EQ(ReadText(file), "1 >>>>>\n2 >\n3 <<\n");
 }
 
 }  // namespace

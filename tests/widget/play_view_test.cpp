@@ -122,7 +122,7 @@ TEST(PlayView, ACompletedLevelCountsTheMovesSinceItLastBegan) {
     int moves;
   } cases[] = {
       {">>", 2},   {">v^>", 4},  // a detour counts
-      {"><>>", 2},               // back where the level began, the count begins again
+      {"><>>", 4},               // walking back to the start is no new beginning
       {">R>>", 2},               // a restart begins the count again
       {"v>>", 2},                // so does a fall, which restarts the level
   };

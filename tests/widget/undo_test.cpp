@@ -139,7 +139,8 @@ TEST(UndoWindow, TheSolutionIsKeptWhenTheLevelIsCompletedAndReplaysWithTrace) {
       win.Tap(key);
     }
   };
-  // The steps that were undone, and a key that changed nothing, are not part of the solution.
+  // The steps that were undone, a key that changed nothing and the steps before the restart are
+  // not part of the solution.
   const int keys[] = {Qt::Key_Right, Qt::Key_Right, 0, Qt::Key_Down,  Qt::Key_R,    Qt::Key_Down,
                       Qt::Key_Down,  Qt::Key_Right, 0, Qt::Key_Right, Qt::Key_Right};
   for (int key : keys) tap(key);
@@ -148,8 +149,8 @@ TEST(UndoWindow, TheSolutionIsKeptWhenTheLevelIsCompletedAndReplaysWithTrace) {
   const QString file = win.dir.filePath(QStringLiteral("SPRNGZIB.SOL"));
   std::ifstream in(file.toStdString(), std::ios::binary);
   const std::string kept{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  ASSERT_EQ(kept, "1 >Rvv>>\n");  // written at once, long before the game ends
-  const std::string last = LastTraceLine(win.dir.filePath(QStringLiteral("SPRNGZIB.BRD")), ">Rvv>>");
+  ASSERT_EQ(kept, "1 vv>>\n");  // written at once, long before the game ends; from the last restart on
+  const std::string last = LastTraceLine(win.dir.filePath(QStringLiteral("SPRNGZIB.BRD")), "vv>>");
   EXPECT_NE(last.find(R"(["password", 2])"), std::string::npos) << last;
 }
 

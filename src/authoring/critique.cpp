@@ -14,33 +14,14 @@
 #include <thread>
 
 #include "display/sprites.h"
+#include "level/destinations.h"
 #include "level/errors.h"
 #include "rules/key_alphabet.h"
+#include "rules/rules.h"
 #include "rules/view.h"
 
 namespace zib {
 namespace {
-
-bool IsObject(CellCode c) {
-  return c == cell::Block || c == cell::BoardNS || c == cell::BoardEW || (c >= BlockOffset && c < 80);
-}
-std::uint8_t ObjectOffsetOf(CellCode c) {
-  return c < BoardNSOffset ? BlockOffset : c < BoardEWOffset ? BoardNSOffset : BoardEWOffset;
-}
-// The square an object rests on (floor for the bare codes), or the code itself.
-CellCode Under(CellCode c) {
-  if (c == cell::Block || c == cell::BoardNS || c == cell::BoardEW) return cell::Floor;
-  if (c >= BlockOffset && c < 80) return static_cast<CellCode>(c - ObjectOffsetOf(c));
-  return c;
-}
-// The code with the square under any object replaced.
-CellCode WithUnder(CellCode c, CellCode under) {
-  if (c >= BlockOffset && c < 80) return static_cast<CellCode>(ObjectOffsetOf(c) + under);
-  if (c == cell::Block) return static_cast<CellCode>(BlockOffset + under);
-  if (c == cell::BoardNS) return static_cast<CellCode>(BoardNSOffset + under);
-  if (c == cell::BoardEW) return static_cast<CellCode>(BoardEWOffset + under);
-  return under;
-}
 
 std::optional<PieceKind> LowPiece(CellCode c) {
   switch (c) {
@@ -60,8 +41,6 @@ std::optional<PieceKind> LowPiece(CellCode c) {
     default: return std::nullopt;
   }
 }
-
-int WallGroupOf(CellCode c) { return (c - cell::MovingWallFirst) / 4 + 1; }
 
 struct KindName {
   PieceKind kind;
@@ -107,11 +86,6 @@ bool ShowsInTheDark(PieceKind k) {
   }
 }
 
-// Sight passes floor, arrows, holes, hidden items, the shifter, cameras and teleporters.
-bool BlocksSight(CellCode c) {
-  return c == cell::Bomb || c == cell::SwitchTool || c == cell::Wall || (c >= cell::Block && c < 80) || IsMovingWall(c);
-}
-
 std::vector<std::uint8_t> OneLevelFile(const StoredLevel& level) {
   StoredLevel one = level;
   one.record.LevelNumber = 1;
@@ -135,9 +109,17 @@ struct Played {
   bool completed = false;
 };
 
-int Dr(char k) { return k == '^' ? -1 : k == 'v' ? 1 : 0; }
-int Dc(char k) { return k == '<' ? -1 : k == '>' ? 1 : 0; }
-bool IsArrowKey(char k) { return k == '^' || k == 'v' || k == '<' || k == '>'; }
+// The direction of an arrow key's letter (^ v < >).
+std::optional<Direction> ArrowDirection(char k) {
+  switch (k) {
+    case '^': return Up;
+    case 'v': return Down;
+    case '<': return Left;
+    case '>': return Right;
+    default: return std::nullopt;
+  }
+}
+bool IsArrowKey(char k) { return ArrowDirection(k).has_value(); }
 
 // A camera outside the view in the hero's row or column with nothing between them that blocks sight.
 bool UnseenCameraInLine(const GameState& g) {
@@ -243,15 +225,14 @@ std::vector<Piece> FindPieces(const LevelRecord& r) {
   for (int row = 1; row <= r.RowCount; ++row)
     for (int col = 1; col <= r.ColCount; ++col) {
       const CellCode c = r.Board[SquareIndex(row, col)];
-      const bool block = c == cell::Block || (c >= BlockOffset && c < BoardNSOffset);
-      if (IsObject(c)) out.push_back({block ? PieceKind::Block : PieceKind::Plank, row, col});
-      if (const auto k = LowPiece(Under(c))) out.push_back({*k, row, col});
+      if (IsObject(c)) out.push_back({IsBlock(c) ? PieceKind::Block : PieceKind::Plank, row, col});
+      if (const auto k = LowPiece(SquareUnder(c))) out.push_back({*k, row, col});
       if (IsTeleporter(c)) out.push_back({PieceKind::Teleporter, row, col});
-      if (IsMovingWall(c)) groups.insert(WallGroupOf(c));
+      if (IsMovingWall(c)) groups.insert(WallGroup(c));
     }
   for (int g : groups) out.push_back({PieceKind::WallGroup, 0, 0, g});
   if (r.DarkLevel != 0) out.push_back({PieceKind::Dark});
-  if (r.LevelKind == 2 || r.LevelKind == 3 || r.LevelKind == 4) out.push_back({PieceKind::Kind});
+  if (HasMovingWalls(r.LevelKind) || SealsRows(r.LevelKind)) out.push_back({PieceKind::Kind});
   if (r.CarryingBomb) out.push_back({PieceKind::CarriedBomb});
   if (r.CarryingSwitch) out.push_back({PieceKind::CarriedSwitch});
   return out;
@@ -263,27 +244,29 @@ StoredLevel Neutralise(const StoredLevel& level, const std::vector<Piece>& piece
   for (const Piece& p : pieces) {
     CellCode* sq = p.row ? &r.Board[SquareIndex(p.row, p.col)] : nullptr;
     switch (p.kind) {
-      case PieceKind::Camera: *sq = WithUnder(*sq, cell::Wall); break;
+      case PieceKind::Camera: *sq = WithSquareUnder(*sq, cell::Wall); break;
       case PieceKind::Block:
-      case PieceKind::Plank: *sq = Under(*sq); break;
-      case PieceKind::Bridge: *sq = WithUnder(*sq, cell::Hole); break;
+      case PieceKind::Plank: *sq = SquareUnder(*sq); break;
+      case PieceKind::Bridge: *sq = WithSquareUnder(*sq, cell::Hole); break;
       case PieceKind::Arrow:
       case PieceKind::Bomb:
       case PieceKind::HiddenBomb:
       case PieceKind::Switch:
       case PieceKind::HiddenSwitch:
       case PieceKind::Shifter:
-      case PieceKind::Detonator: *sq = WithUnder(*sq, cell::Floor); break;
+      case PieceKind::Detonator: *sq = WithSquareUnder(*sq, cell::Floor); break;
       case PieceKind::Teleporter: *sq = cell::Floor; break;
       case PieceKind::WallGroup:
         for (int row = 1; row <= r.RowCount; ++row)
           for (int col = 1; col <= r.ColCount; ++col) {
             CellCode& c = r.Board[SquareIndex(row, col)];
-            if (IsMovingWall(c) && WallGroupOf(c) == p.group) c = cell::Floor;
+            if (IsMovingWall(c) && WallGroup(c) == p.group) c = cell::Floor;
           }
         break;
       case PieceKind::Dark: r.DarkLevel = 0; break;
-      case PieceKind::Kind: r.LevelKind = r.LevelKind == 3 ? 1 : 0; break;
+      case PieceKind::Kind:
+        r.LevelKind = r.LevelKind == level_kind::MessageAndMovingWalls ? level_kind::Message : level_kind::Plain;
+        break;
       case PieceKind::CarriedBomb: r.CarryingBomb = 0; break;
       case PieceKind::CarriedSwitch: r.CarryingSwitch = 0; break;
     }
@@ -309,7 +292,7 @@ std::vector<Piece> PiecesNamed(const LevelRecord& r, std::string_view name) {
 
 std::set<std::string> MechanicsOf(const LevelRecord& r) {
   std::set<std::string> m;
-  const bool everyTurn = r.LevelKind == 2 || r.LevelKind == 3;
+  const bool everyTurn = HasMovingWalls(r.LevelKind);
   for (const Piece& p : FindPieces(r)) {
     if (const char* name = NameOf(p.kind).mechanic) m.insert(name);
     if (p.kind == PieceKind::HiddenBomb || p.kind == PieceKind::HiddenSwitch) m.insert("hidden items");
@@ -360,7 +343,7 @@ Replay ReplayKeys(const StoredLevel& level, std::string_view keys) {
   std::set<std::pair<int, int>> visited = {{g.ZibRow, g.ZibCol}};
   out.longestCycle = LongestCycle(keys);
   const bool dark = start.DarkLevel != 0;
-  const bool everyTurn = start.LevelKind == 2 || start.LevelKind == 3;
+  const bool everyTurn = HasMovingWalls(start.LevelKind);
 
   for (const char k : keys) {
     if (!KeyFor(k)) break;
@@ -371,12 +354,12 @@ Replay ReplayKeys(const StoredLevel& level, std::string_view keys) {
       bool hazard = false;
       for (const char other : {'^', 'v', '<', '>'}) {
         if (other == k || hazard) continue;
-        const int r = before.ZibRow + Dr(other), c = before.ZibCol + Dc(other);
+        const Direction d = *ArrowDirection(other);
+        const int r = before.ZibRow + DirectionStep(d).dr, c = before.ZibCol + DirectionStep(d).dc;
         if (!before.InUsedArea(r, c)) continue;
         if (SpriteFor(before.Sq(r, c), before.SwitchMode != 0, true) != Sprite::DARK) continue;
         const CellCode here = before.Sq(before.ZibRow, before.ZibCol);
-        const bool across = Dr(other) ? here == cell::BridgeEW : here == cell::BridgeNS;
-        if (across) continue;  // a fall the bridge in sight warns of
+        if (IsBridge(here) && !AlongBridge(here, d)) continue;  // a fall the bridge in sight warns of
         Game trial = before;
         const int trialLoads = p.loads;
         const bool wasCompleted = p.completed;
@@ -418,12 +401,13 @@ Replay ReplayKeys(const StoredLevel& level, std::string_view keys) {
     if (teleported) {
       const bool plain = under == cell::Floor || (under >= cell::ArrowUp && under <= cell::ArrowRight);
       if (!plain) out.corners.insert(Corner::TeleportOnto);
-      if (g.LevelKind == 4 && !before.InView(g.ZibRow, g.ZibCol)) out.corners.insert(Corner::SealInView);
+      if (SealsRows(g.LevelKind) && !before.InView(g.ZibRow, g.ZibCol)) out.corners.insert(Corner::SealInView);
     } else if (moved == 1 && IsObject(before.Sq(g.ZibRow, g.ZibCol))) {
-      const bool vertical = Dr(k) != 0;
-      if ((under == cell::BridgeNS && !vertical) || (under == cell::BridgeEW && vertical)) {
+      // A keypad digit is taken for a sideways push: solutions spell their moves with the arrows.
+      const Direction pushed = ArrowDirection(k).value_or(Right);
+      if (IsBridge(under) && !AlongBridge(under, pushed)) {
         out.corners.insert(Corner::BridgeSide);
-      } else if (under > cell::ArrowRight && under != cell::BridgeNS && under != cell::BridgeEW) {
+      } else if (under > cell::ArrowRight && !IsBridge(under)) {
         out.corners.insert(Corner::PushOnto);
       }
     }

@@ -157,11 +157,8 @@ std::string SquareName(CellCode code) {
   for (const SquareKind& k : kSquareKinds)
     if (k.code == code) return k.name;
   if (RestsOnSquare(code)) {
-    const int offset = code / BlockOffset * BlockOffset;
-    const char* object = offset == BlockOffset     ? "block"
-                         : offset == BoardNSOffset ? "north-south plank"
-                                                   : "east-west plank";
-    return std::string(object) + " on " + SquareName(static_cast<CellCode>(code - offset));
+    const char* object = IsBlock(code) ? "block" : IsPlankNS(code) ? "north-south plank" : "east-west plank";
+    return std::string(object) + " on " + SquareName(SquareUnder(code));
   }
   if (IsTeleporter(code))
     return "teleporter " + std::to_string(code) + " to (" + std::to_string(TeleportRow(code)) + ", " +
@@ -178,19 +175,10 @@ std::optional<CellCode> TeleporterTo(int row, int col) {
   return std::nullopt;
 }
 
-CellCode MovingWallCode(int group, Direction first) {
-  return static_cast<CellCode>(cell::MovingWallFirst + 4 * (std::clamp(group, 1, 4) - 1) + first);
-}
-
 std::optional<CellCode> ObjectResting(CellCode object, CellCode square) {
-  const int offset = object == cell::Block ? BlockOffset : object == cell::BoardNS ? BoardNSOffset : BoardEWOffset;
-  if (IsBaseSquare(square)) {
-    // An object already there is swapped for the new one, on floor.
-    if (square == cell::Block || square == cell::BoardNS || square == cell::BoardEW) square = cell::Floor;
-    return static_cast<CellCode>(offset + square);
-  }
-  if (RestsOnSquare(square)) return static_cast<CellCode>(offset + square % BlockOffset);
-  return std::nullopt;
+  if (!IsBaseSquare(square) && !RestsOnSquare(square)) return std::nullopt;
+  // An object already there is swapped for the new one, on what the old one rested on.
+  return ObjectOn(ObjectOffset(object), SquareUnder(square));
 }
 
 LevelEditor::LevelEditor(EditedLevel start) : steps_{std::move(start)}, saved_(steps_.front()) {
@@ -246,7 +234,7 @@ bool LevelEditor::PlaceTeleporter(int row, int col, int toRow, int toCol) {
 }
 
 bool LevelEditor::PlaceMovingWall(int row, int col, int group, Direction first) {
-  return Paint(row, col, MovingWallCode(group, first));
+  return Paint(row, col, MovingWallCode(std::clamp(group, 1, WallGroupCount), first));
 }
 
 bool LevelEditor::SetSize(int rows, int cols) {

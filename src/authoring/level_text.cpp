@@ -272,8 +272,12 @@ class Parser {
         hero = true;
         code = under;
       } else {
-        if (under > 19) Fail(ln, 0, "a block or plank rests only on codes 0 to 19 (floor, arrows, hidden items...)");
-        code = (what == "K" ? BlockOffset : what == "|" ? BoardNSOffset : BoardEWOffset) + under;
+        if (!IsBaseSquare(static_cast<CellCode>(under)))
+          Fail(ln, 0, "a block or plank rests only on codes 0 to 19 (floor, arrows, hidden items...)");
+        code = ObjectOn(what == "K"   ? BlockOffset
+                        : what == "|" ? BoardNSOffset
+                                      : BoardEWOffset,
+                        static_cast<CellCode>(under));
       }
     } else if (what == "tele" && w.size() == 5) {
       const auto v = Number(w[4], cell::TeleporterFirst, cell::TeleporterLast);
@@ -456,12 +460,9 @@ std::string WriteLevelText(const StoredLevel& level, const std::string& title) {
     const char ch = pool[next++];
     defined[code] = ch;
     out << "let " << ch << " = ";
-    if (code >= 20 && code <= 79) {
-      const int offset = code / 20 * 20;
-      out << (offset == BlockOffset     ? "K"
-              : offset == BoardNSOffset ? "|"
-                                        : "-")
-          << " on " << *StandardChar(code - offset);
+    if (RestsOnSquare(static_cast<CellCode>(code))) {
+      const auto c = static_cast<CellCode>(code);
+      out << (IsBlock(c) ? "K" : IsPlankNS(c) ? "|" : "-") << " on " << *StandardChar(SquareUnder(c));
     } else if (IsTeleporter(static_cast<CellCode>(code))) {
       out << "tele " << code << "   ; to (" << TeleportRow(static_cast<CellCode>(code)) << ", "
           << TeleportCol(static_cast<CellCode>(code)) << ")";

@@ -23,6 +23,7 @@ inline constexpr std::uint8_t Message = 1;
 inline constexpr std::uint8_t MovingWalls = 2;
 inline constexpr std::uint8_t MessageAndMovingWalls = 3;
 inline constexpr std::uint8_t SealingTeleports = 4;
+inline constexpr std::uint8_t Last = SealingTeleports;  // a kind above it plays as Plain
 }  // namespace level_kind
 
 // The player sees the level's message on arriving from the level before.

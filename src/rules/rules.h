@@ -14,6 +14,10 @@ TurnOutcome EnterWallShifter(Game& g);
 TurnOutcome EnterWall(Game& g);
 TurnOutcome EnterExit(Game& g);
 TurnOutcome EnterBridge(Game& g, CellCode code, Direction d);
+
+// A bridge carries the hero and the objects only along its axis, north-south or east-west:
+// entered across it, or left across it, it lets them fall.
+constexpr bool AlongBridge(CellCode bridge, Direction d) { return (bridge == cell::BridgeNS) == IsVertical(d); }
 TurnOutcome EnterDetonator(Game& g);
 
 // Animation steps.
@@ -33,6 +37,9 @@ void SealRows(GameState& g);
 
 // Cameras: raises the alarm at every camera that sees (row, col).
 bool CameraSees(Game& g, int row, int col);
+// What a camera cannot see through: bombs, switch tools, walls, blocks, the exit, planks,
+// bridges, the detonator, objects resting on squares and moving walls.
+bool BlocksSight(CellCode c);
 
 // Moving walls.
 void AdvanceMovingWalls(GameState& g);

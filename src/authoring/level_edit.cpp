@@ -14,7 +14,8 @@
 namespace zib {
 namespace {
 
-constexpr std::array<const char*, 4> kDirWords = {"up", "down", "left", "right"};
+constexpr std::array<const char*, DirectionCount> kDirWords = {"up", "down", "left", "right"};
+constexpr std::string_view kBoardWord = "board";  // the line the board follows
 
 std::string_view Trim(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
@@ -30,7 +31,8 @@ std::vector<std::string> CommentLines(std::string_view text) {
     const std::string_view t = Trim(line);
     if (t.empty()) continue;
     if (t.front() != ';') {
-      if (t.substr(0, 5) == "board" && (t.size() == 5 || t[5] == ' ' || t[5] == '\t')) break;
+      const std::size_t n = kBoardWord.size();
+      if (t.substr(0, n) == kBoardWord && (t.size() == n || t[n] == ' ' || t[n] == '\t')) break;
       continue;
     }
     out.emplace_back(Trim(t.substr(1)));
@@ -56,8 +58,7 @@ bool SameLevel(const EditedLevel& a, const EditedLevel& b) {
 }
 
 std::pair<int, int> CentredView(const LevelRecord& r) {
-  return {std::clamp(r.ZibRow - 7, 1, std::max(1, r.RowCount - 14)),
-          std::clamp(r.ZibCol - 7, 1, std::max(1, r.ColCount - 14))};
+  return {CentredViewOrigin(r.ZibRow, r.RowCount), CentredViewOrigin(r.ZibCol, r.ColCount)};
 }
 
 EditedLevel NewLevel(int rows, int cols) {
@@ -253,7 +254,9 @@ bool LevelEditor::SetSize(int rows, int cols) {
 }
 
 bool LevelEditor::SetKind(int kind) {
-  return Change([&](EditedLevel& e) { e.level.record.LevelKind = static_cast<std::uint8_t>(std::clamp(kind, 0, 4)); });
+  return Change([&](EditedLevel& e) {
+    e.level.record.LevelKind = static_cast<std::uint8_t>(std::clamp<int>(kind, level_kind::Plain, level_kind::Last));
+  });
 }
 
 bool LevelEditor::SetDark(bool dark) {

@@ -151,7 +151,4 @@ struct BuiltBoard {
 };
 BuiltBoard BuildBoard(const std::vector<const EditedLevel*>& levels);
 
-// The most levels a board file's table holds.
-inline constexpr int MaxSetLevels = 98;
-
 }  // namespace zib

@@ -1,4 +1,5 @@
-// The square rules the turn driver hands a move to, and the steps they share.
+// The square rules the turn driver hands a move to, the steps they share, and the tests of a
+// square they rest on (a bridge's axis, what blocks a camera's sight).
 #pragma once
 
 #include "rules/game.h"
@@ -14,11 +15,11 @@ TurnOutcome EnterWallShifter(Game& g);
 TurnOutcome EnterWall(Game& g);
 TurnOutcome EnterExit(Game& g);
 TurnOutcome EnterBridge(Game& g, CellCode code, Direction d);
-
-// A bridge carries the hero and the objects only along its axis, north-south or east-west:
-// entered across it, or left across it, it lets them fall.
-constexpr bool AlongBridge(CellCode bridge, Direction d) { return (bridge == cell::BridgeNS) == IsVertical(d); }
 TurnOutcome EnterDetonator(Game& g);
+
+// A bridge carries the hero and the objects only along its axis, north-south or east-west.
+// Across it the hero falls, whether he enters or leaves it; a block falls, a plank is refused.
+constexpr bool AlongBridge(CellCode bridge, Direction d) { return (bridge == cell::BridgeNS) == IsVertical(d); }
 
 // Animation steps.
 void ShowCameraAlarm(Game& g, int row, int col);

@@ -1,3 +1,5 @@
+// The critique of a level in words: the block zibtool critique prints for each level, and the
+// summary table's lines.
 #include "authoring/critique_report.h"
 
 #include <cstdarg>
@@ -36,7 +38,11 @@ std::string Outcome(const SolveSummary& s, std::size_t ownKeys) {
   return out;
 }
 
-std::string Pct(int part, int whole) { return std::to_string(whole ? (100 * part + whole / 2) / whole : 0) + " %"; }
+constexpr int kPercent = 100;
+
+std::string Pct(int part, int whole) {
+  return std::to_string(whole ? (kPercent * part + whole / 2) / whole : 0) + " %";
+}
 
 }  // namespace
 

@@ -14,7 +14,8 @@
 namespace zib {
 namespace {
 
-constexpr std::array<const char*, 4> kDirWords = {"up", "down", "left", "right"};
+constexpr std::array<const char*, DirectionCount> kDirWords = {"up", "down", "left", "right"};
+constexpr std::string_view kBoardWord = "board";  // the line the board follows
 
 std::string_view Trim(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
@@ -30,7 +31,8 @@ std::vector<std::string> CommentLines(std::string_view text) {
     const std::string_view t = Trim(line);
     if (t.empty()) continue;
     if (t.front() != ';') {
-      if (t.substr(0, 5) == "board" && (t.size() == 5 || t[5] == ' ' || t[5] == '\t')) break;
+      const std::size_t n = kBoardWord.size();
+      if (t.substr(0, n) == kBoardWord && (t.size() == n || t[n] == ' ' || t[n] == '\t')) break;
       continue;
     }
     out.emplace_back(Trim(t.substr(1)));
@@ -56,8 +58,7 @@ bool SameLevel(const EditedLevel& a, const EditedLevel& b) {
 }
 
 std::pair<int, int> CentredView(const LevelRecord& r) {
-  return {std::clamp(r.ZibRow - 7, 1, std::max(1, r.RowCount - 14)),
-          std::clamp(r.ZibCol - 7, 1, std::max(1, r.ColCount - 14))};
+  return {CentredViewOrigin(r.ZibRow, r.RowCount), CentredViewOrigin(r.ZibCol, r.ColCount)};
 }
 
 EditedLevel NewLevel(int rows, int cols) {
@@ -157,11 +158,8 @@ std::string SquareName(CellCode code) {
   for (const SquareKind& k : kSquareKinds)
     if (k.code == code) return k.name;
   if (RestsOnSquare(code)) {
-    const int offset = code / BlockOffset * BlockOffset;
-    const char* object = offset == BlockOffset     ? "block"
-                         : offset == BoardNSOffset ? "north-south plank"
-                                                   : "east-west plank";
-    return std::string(object) + " on " + SquareName(static_cast<CellCode>(code - offset));
+    const char* object = IsBlock(code) ? "block" : IsPlankNS(code) ? "north-south plank" : "east-west plank";
+    return std::string(object) + " on " + SquareName(SquareUnder(code));
   }
   if (IsTeleporter(code))
     return "teleporter " + std::to_string(code) + " to (" + std::to_string(TeleportRow(code)) + ", " +
@@ -178,19 +176,10 @@ std::optional<CellCode> TeleporterTo(int row, int col) {
   return std::nullopt;
 }
 
-CellCode MovingWallCode(int group, Direction first) {
-  return static_cast<CellCode>(cell::MovingWallFirst + 4 * (std::clamp(group, 1, 4) - 1) + first);
-}
-
 std::optional<CellCode> ObjectResting(CellCode object, CellCode square) {
-  const int offset = object == cell::Block ? BlockOffset : object == cell::BoardNS ? BoardNSOffset : BoardEWOffset;
-  if (IsBaseSquare(square)) {
-    // An object already there is swapped for the new one, on floor.
-    if (square == cell::Block || square == cell::BoardNS || square == cell::BoardEW) square = cell::Floor;
-    return static_cast<CellCode>(offset + square);
-  }
-  if (RestsOnSquare(square)) return static_cast<CellCode>(offset + square % BlockOffset);
-  return std::nullopt;
+  if (!IsBaseSquare(square) && !RestsOnSquare(square)) return std::nullopt;
+  // An object already there is swapped for the new one, on what the old one rested on.
+  return ObjectOn(ObjectOffset(object), SquareUnder(square));
 }
 
 LevelEditor::LevelEditor(EditedLevel start) : steps_{std::move(start)}, saved_(steps_.front()) {
@@ -246,7 +235,7 @@ bool LevelEditor::PlaceTeleporter(int row, int col, int toRow, int toCol) {
 }
 
 bool LevelEditor::PlaceMovingWall(int row, int col, int group, Direction first) {
-  return Paint(row, col, MovingWallCode(group, first));
+  return Paint(row, col, MovingWallCode(std::clamp(group, 1, WallGroupCount), first));
 }
 
 bool LevelEditor::SetSize(int rows, int cols) {
@@ -265,7 +254,9 @@ bool LevelEditor::SetSize(int rows, int cols) {
 }
 
 bool LevelEditor::SetKind(int kind) {
-  return Change([&](EditedLevel& e) { e.level.record.LevelKind = static_cast<std::uint8_t>(std::clamp(kind, 0, 4)); });
+  return Change([&](EditedLevel& e) {
+    e.level.record.LevelKind = static_cast<std::uint8_t>(std::clamp<int>(kind, level_kind::Plain, level_kind::Last));
+  });
 }
 
 bool LevelEditor::SetDark(bool dark) {

@@ -14,6 +14,7 @@
 #include "level/board_file.h"
 #include "level/board_read.h"
 #include "level/board_writer.h"
+#include "level/destinations.h"
 
 namespace zib {
 
@@ -64,7 +65,6 @@ extern const std::vector<SquareKind> kSquareKinds;
 std::string SquareName(CellCode code);
 // The lowest teleporter code that leads to (row, col), as `let t = tele to ROW COL` chooses.
 std::optional<CellCode> TeleporterTo(int row, int col);
-CellCode MovingWallCode(int group, Direction first);  // group 1 to 4
 // What an object (Block, BoardNS, BoardEW) resting on the square makes of it: the object over
 // the square's base code, or over what an object there rests on; none on a teleporter or moving wall.
 std::optional<CellCode> ObjectResting(CellCode object, CellCode square);
@@ -150,8 +150,5 @@ struct BuiltBoard {
   std::vector<std::string> problems;
 };
 BuiltBoard BuildBoard(const std::vector<const EditedLevel*>& levels);
-
-// The most levels a board file's table holds.
-inline constexpr int MaxSetLevels = 98;
 
 }  // namespace zib

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <limits>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -30,7 +31,38 @@ constexpr std::array<Symbol, 20> kSymbols = {{
 }};
 constexpr char kHero = '@';
 constexpr int kMaxMessage = static_cast<int>(LevelMessageSize) - 1;
-constexpr std::array<const char*, 4> kDirNames = {"up", "down", "left", "right"};
+constexpr std::array<const char*, DirectionCount> kDirNames = {"up", "down", "left", "right"};
+constexpr int kLastCode = std::numeric_limits<CellCode>::max();
+constexpr std::size_t kByteValues = std::numeric_limits<unsigned char>::max() + 1;
+
+// Bytes, as the message's escapes and Latin-1 in UTF-8 see them.
+constexpr unsigned char kDelete = 0x7f;
+constexpr unsigned char kFirstNonAscii = 0x80;
+constexpr int kHexBase = 16;
+constexpr int kNibbleBits = 4;
+constexpr unsigned char kNibbleMask = 0x0f;
+constexpr std::size_t kHexEscapeSize = 4;  // \xHH
+// U+0080 to U+00FF in UTF-8: a lead byte 110xxxxx (0xC2 or 0xC3) with the top two bits, then a
+// continuation byte 10xxxxxx with the low six.
+constexpr unsigned char kUtf8Lead = 0xC0;
+constexpr unsigned char kUtf8LeadBits = 0x1F;
+constexpr unsigned char kUtf8LeadOf80 = 0xC2;
+constexpr unsigned char kUtf8LeadOfC0 = 0xC3;
+constexpr unsigned char kUtf8Continuation = 0x80;
+constexpr unsigned char kUtf8ContinuationMask = 0xC0;
+constexpr unsigned char kUtf8ContinuationBits = 0x3F;
+constexpr int kUtf8ContinuationShift = 6;
+
+bool IsControl(unsigned char u) { return u < ' ' || u == kDelete; }
+// Printable ASCII other than the space.
+bool IsVisible(unsigned char u) { return u > ' ' && u <= '~'; }
+bool IsContinuation(unsigned char u) { return (u & kUtf8ContinuationMask) == kUtf8Continuation; }
+
+// A byte's two lowercase hex digits.
+std::string Hex(unsigned char u) {
+  constexpr const char* kDigits = "0123456789abcdef";
+  return {kDigits[u >> kNibbleBits], kDigits[u & kNibbleMask]};
+}
 
 std::optional<char> StandardChar(int code) {
   for (const Symbol& s : kSymbols)
@@ -41,14 +73,14 @@ bool IsStandard(char ch) {
   return ch == kHero || std::any_of(kSymbols.begin(), kSymbols.end(), [&](const Symbol& s) { return s.ch == ch; });
 }
 // A character a level may define: printable, not a space, not the comment mark, not taken.
-bool Definable(char ch) { return ch > ' ' && ch < 127 && ch != ';' && ch != '"' && !IsStandard(ch); }
+bool Definable(char ch) {
+  return IsVisible(static_cast<unsigned char>(ch)) && ch != ';' && ch != '"' && !IsStandard(ch);
+}
 
 std::string Shown(char ch) {
   const auto u = static_cast<unsigned char>(ch);
-  if (u > ' ' && u < 127) return std::string("'") + ch + "'";
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "byte 0x%02x", u);
-  return buf;
+  if (IsVisible(u)) return std::string("'") + ch + "'";
+  return "byte 0x" + Hex(u);
 }
 
 std::optional<int> Number(std::string_view s, int lo, int hi) {
@@ -141,27 +173,28 @@ class Parser {
     const auto w = Words(line);
     const std::string key(w.front());
     LevelRecord& r = out_.level.record;
-    auto want = [&](std::size_t n, const char* form) {
-      if (w.size() != n) Fail(ln, 0, std::string("expected '") + form + "'");
+    // The line must have as many words as its form.
+    auto want = [&](const char* form) {
+      if (w.size() != Words(form).size()) Fail(ln, 0, std::string("expected '") + form + "'");
     };
     if (key == "board") {
-      want(1, "board");
+      want("board");
       return true;
     }
     if (key == "kind") {
       Once(key, ln);
-      want(2, "kind 0..4");
-      const auto v = Number(w[1], 0, 4);
+      want("kind 0..4");
+      const auto v = Number(w[1], level_kind::Plain, level_kind::Last);
       if (!v) Fail(ln, 0, "kind must be a number from 0 to 4, not '" + std::string(w[1]) + "'");
       r.LevelKind = static_cast<std::uint8_t>(*v);
     } else if (key == "dark") {
       Once(key, ln);
-      want(2, "dark yes|no");
+      want("dark yes|no");
       if (w[1] == "yes") {
         r.DarkLevel = 1;
       } else if (w[1] == "no") {
         r.DarkLevel = 0;
-      } else if (const auto v = Number(w[1], 0, 255)) {
+      } else if (const auto v = Number(w[1], 0, std::numeric_limits<std::uint8_t>::max())) {
         r.DarkLevel = static_cast<std::uint8_t>(*v);
       } else {
         Fail(ln, 0, "dark must be yes, no or a number from 0 to 255, not '" + std::string(w[1]) + "'");
@@ -180,13 +213,13 @@ class Parser {
       }
     } else if (key == "mode") {
       Once(key, ln);
-      want(2, "mode on|off");
+      want("mode on|off");
       if (w[1] != "on" && w[1] != "off") Fail(ln, 0, "mode must be on or off, not '" + std::string(w[1]) + "'");
       r.SwitchMode = w[1] == "on" ? 1 : 0;
       modeGiven_ = true;
     } else if (key == "view") {
       Once(key, ln);
-      want(3, "view ROW COL");
+      want("view ROW COL");
       const auto vr = Number(w[1], 1, BoardSide);
       const auto vc = Number(w[2], 1, BoardSide);
       if (!vr || !vc) Fail(ln, 0, "view takes a row and a column from 1 to 30");
@@ -220,23 +253,26 @@ class Parser {
         if (e == '"' || e == '\\') {
           text += e;
           p += 2;
-        } else if (e == 'x' && p + 3 < rest.size()) {
+        } else if (e == 'x' && p + kHexEscapeSize <= rest.size()) {
           int v = 0;
-          const auto [end, ec] = std::from_chars(rest.data() + p + 2, rest.data() + p + 4, v, 16);
-          if (ec != std::errc() || end != rest.data() + p + 4) Fail(ln, 0, "\\x in the message needs two hex digits");
+          const char* digits = rest.data() + p + 2;
+          const char* digitsEnd = rest.data() + p + kHexEscapeSize;
+          const auto [end, ec] = std::from_chars(digits, digitsEnd, v, kHexBase);
+          if (ec != std::errc() || end != digitsEnd) Fail(ln, 0, "\\x in the message needs two hex digits");
           text += static_cast<char>(v);
-          p += 4;
+          p += kHexEscapeSize;
         } else {
           Fail(ln, 0, "unknown escape in the message (use \\\" \\\\ or \\xHH)");
         }
-      } else if (ch < 0x20 || ch == 0x7f) {
+      } else if (IsControl(ch)) {
         Fail(ln, 0, "control character in the message (write it as \\xHH)");
-      } else if (ch < 0x80) {
+      } else if (ch < kFirstNonAscii) {
         text += static_cast<char>(ch);
         ++p;
-      } else if ((ch == 0xC2 || ch == 0xC3) && p + 1 < rest.size() &&
-                 (static_cast<unsigned char>(rest[p + 1]) & 0xC0) == 0x80) {
-        text += static_cast<char>(((ch & 0x03) << 6) | (static_cast<unsigned char>(rest[p + 1]) & 0x3F));
+      } else if ((ch == kUtf8LeadOf80 || ch == kUtf8LeadOfC0) && p + 1 < rest.size() &&
+                 IsContinuation(static_cast<unsigned char>(rest[p + 1]))) {
+        const auto next = static_cast<unsigned char>(rest[p + 1]);
+        text += static_cast<char>(((ch & kUtf8LeadBits) << kUtf8ContinuationShift) | (next & kUtf8ContinuationBits));
         p += 2;
       } else {
         Fail(ln, 0, "the message holds a character outside Latin-1 (or text that is not UTF-8)");
@@ -251,49 +287,62 @@ class Parser {
     hasMessage_ = true;
   }
 
+  // The places of a let line's words: let CH = WHAT, then what it needs.
+  enum LetWord : std::size_t { kLetChar = 1, kLetEquals, kLetWhat, kLetArg1, kLetArg2, kLetArg3 };
+  // Where the character of `let CH` stands, for the faults that concern it.
+  static constexpr int kLetCharColumn = 5;
+
   // let CH = K on ^ | @ on CH | tele N | tele to ROW COL | wall GROUP DIR | code N
   void Let(const std::vector<std::string_view>& w, int ln) {
     const char* form = "let CH = OBJECT on CH | @ on CH | tele N | tele to ROW COL | wall GROUP DIR | code N";
-    if (w.size() < 4 || w[2] != "=" || w[1].size() != 1) Fail(ln, 0, std::string("expected '") + form + "'");
-    const char ch = w[1][0];
+    if (w.size() <= kLetWhat || w[kLetEquals] != "=" || w[kLetChar].size() != 1)
+      Fail(ln, 0, std::string("expected '") + form + "'");
+    const char ch = w[kLetChar][0];
     const auto u = static_cast<unsigned char>(ch);
-    if (IsStandard(ch)) Fail(ln, 5, Shown(ch) + " already has a meaning and cannot be defined");
-    if (!Definable(ch)) Fail(ln, 5, Shown(ch) + " cannot stand for a square");
-    if (codeOf_[u] >= 0) Fail(ln, 5, Shown(ch) + " is defined twice");
-    const std::string what(w[3]);
+    if (IsStandard(ch)) Fail(ln, kLetCharColumn, Shown(ch) + " already has a meaning and cannot be defined");
+    if (!Definable(ch)) Fail(ln, kLetCharColumn, Shown(ch) + " cannot stand for a square");
+    if (codeOf_[u] >= 0) Fail(ln, kLetCharColumn, Shown(ch) + " is defined twice");
+    const std::string what(w[kLetWhat]);
+    const auto endsAt = [&w](LetWord last) { return w.size() == last + 1; };
     int code = -1;
     bool hero = false;
-    if (w.size() == 6 && w[4] == "on" && (what == "K" || what == "|" || what == "-" || what == "@")) {
-      if (w[5].size() != 1 || codeOf_[static_cast<unsigned char>(w[5][0])] < 0 ||
-          heroChar_[static_cast<unsigned char>(w[5][0])])
-        Fail(ln, 0, "'" + std::string(w[5]) + "' after 'on' is not a square drawn so far");
-      const int under = codeOf_[static_cast<unsigned char>(w[5][0])];
+    if (endsAt(kLetArg2) && w[kLetArg1] == "on" && (what == "K" || what == "|" || what == "-" || what == "@")) {
+      const std::string_view on = w[kLetArg2];
+      if (on.size() != 1 || codeOf_[static_cast<unsigned char>(on[0])] < 0 ||
+          heroChar_[static_cast<unsigned char>(on[0])])
+        Fail(ln, 0, "'" + std::string(on) + "' after 'on' is not a square drawn so far");
+      const int under = codeOf_[static_cast<unsigned char>(on[0])];
       if (what == "@") {
         hero = true;
         code = under;
       } else {
-        if (under > 19) Fail(ln, 0, "a block or plank rests only on codes 0 to 19 (floor, arrows, hidden items...)");
-        code = (what == "K" ? BlockOffset : what == "|" ? BoardNSOffset : BoardEWOffset) + under;
+        if (!IsBaseSquare(static_cast<CellCode>(under)))
+          Fail(ln, 0, "a block or plank rests only on codes 0 to 19 (floor, arrows, hidden items...)");
+        code = ObjectOn(what == "K"   ? BlockOffset
+                        : what == "|" ? BoardNSOffset
+                                      : BoardEWOffset,
+                        static_cast<CellCode>(under));
       }
-    } else if (what == "tele" && w.size() == 5) {
-      const auto v = Number(w[4], cell::TeleporterFirst, cell::TeleporterLast);
+    } else if (what == "tele" && endsAt(kLetArg1)) {
+      const auto v = Number(w[kLetArg1], cell::TeleporterFirst, cell::TeleporterLast);
       if (!v) Fail(ln, 0, "a teleporter code runs from 80 to 200");
       code = *v;
-    } else if (what == "tele" && w.size() == 7 && w[4] == "to") {
-      const auto tr = Number(w[5], 1, BoardSide);
-      const auto tc = Number(w[6], 1, BoardSide);
+    } else if (what == "tele" && endsAt(kLetArg3) && w[kLetArg1] == "to") {
+      const auto tr = Number(w[kLetArg2], 1, BoardSide);
+      const auto tc = Number(w[kLetArg3], 1, BoardSide);
       if (!tr || !tc) Fail(ln, 0, "'tele to' takes a row and a column from 1 to 30");
       for (int c = cell::TeleporterFirst; c <= cell::TeleporterLast && code < 0; ++c)
         if (TeleportRow(static_cast<CellCode>(c)) == *tr && TeleportCol(static_cast<CellCode>(c)) == *tc) code = c;
-      if (code < 0) Fail(ln, 0, "no teleporter leads to (" + std::string(w[5]) + ", " + std::string(w[6]) + ")");
-    } else if (what == "wall" && w.size() == 6) {
-      const auto g = Number(w[4], 1, 4);
-      const auto d = std::find(kDirNames.begin(), kDirNames.end(), w[5]);
+      if (code < 0)
+        Fail(ln, 0, "no teleporter leads to (" + std::string(w[kLetArg2]) + ", " + std::string(w[kLetArg3]) + ")");
+    } else if (what == "wall" && endsAt(kLetArg2)) {
+      const auto g = Number(w[kLetArg1], 1, WallGroupCount);
+      const auto d = std::find(kDirNames.begin(), kDirNames.end(), w[kLetArg2]);
       if (!g || d == kDirNames.end())
         Fail(ln, 0, "expected 'wall GROUP DIR', group 1 to 4, DIR up, down, left or right");
-      code = cell::MovingWallFirst + 4 * (*g - 1) + static_cast<int>(d - kDirNames.begin());
-    } else if (what == "code" && w.size() == 5) {
-      const auto v = Number(w[4], 0, 255);
+      code = MovingWallCode(*g, static_cast<Direction>(d - kDirNames.begin()));
+    } else if (what == "code" && endsAt(kLetArg1)) {
+      const auto v = Number(w[kLetArg1], 0, kLastCode);
       if (!v) Fail(ln, 0, "a cell code runs from 0 to 255");
       code = *v;
     } else {
@@ -357,11 +406,11 @@ class Parser {
     LevelRecord& r = out_.level.record;
     if (!keyLine_.contains("view")) {
       // Centre the hero as far as the board's edges allow.
-      r.ViewRow = static_cast<std::uint8_t>(std::clamp(r.ZibRow - 7, 1, r.RowCount - 14));
-      r.ViewCol = static_cast<std::uint8_t>(std::clamp(r.ZibCol - 7, 1, r.ColCount - 14));
+      r.ViewRow = static_cast<std::uint8_t>(CentredViewOrigin(r.ZibRow, r.RowCount));
+      r.ViewCol = static_cast<std::uint8_t>(CentredViewOrigin(r.ZibCol, r.ColCount));
     }
     if (!modeGiven_) r.SwitchMode = 1;
-    const bool wantsMessage = r.LevelKind == 1 || r.LevelKind == 3;
+    const bool wantsMessage = HasMessage(r.LevelKind);
     if (wantsMessage && !hasMessage_)
       Fail("message", keyLine_.contains("kind") ? keyLine_["kind"] : 1, 0, "levels of kind 1 and 3 need a 'message'");
     if (!wantsMessage && hasMessage_)
@@ -371,8 +420,8 @@ class Parser {
 
   std::string file_;
   std::vector<std::string_view> lines_;
-  std::array<int, 256> codeOf_{};
-  std::array<bool, 256> heroChar_{};
+  std::array<int, kByteValues> codeOf_{};
+  std::array<bool, kByteValues> heroChar_{};
   std::map<std::string, int> keyLine_;
   std::string field_;  // what a fault of the line being read concerns
   bool sawAnything_ = false;
@@ -395,15 +444,13 @@ std::string QuoteMessage(const std::string& text) {
     if (ch == '"' || ch == '\\') {
       out += '\\';
       out += ch;
-    } else if (u < 0x20 || u == 0x7f) {
-      char buf[8];
-      std::snprintf(buf, sizeof buf, "\\x%02x", u);
-      out += buf;
-    } else if (u < 0x80) {
+    } else if (IsControl(u)) {
+      out += "\\x" + Hex(u);
+    } else if (u < kFirstNonAscii) {
       out += ch;
     } else {  // Latin-1 to UTF-8
-      out += static_cast<char>(0xC0 | (u >> 6));
-      out += static_cast<char>(0x80 | (u & 0x3F));
+      out += static_cast<char>(kUtf8Lead | (u >> kUtf8ContinuationShift));
+      out += static_cast<char>(kUtf8Continuation | (u & kUtf8ContinuationBits));
     }
   }
   return out + "\"";
@@ -440,12 +487,12 @@ std::string WriteLevelText(const StoredLevel& level, const std::string& title) {
     throw std::runtime_error("the carried items or the switch mode are not 0 or 1");
   out << "mode " << (r.SwitchMode ? "on" : "off") << "\n";
   out << "view " << int{r.ViewRow} << " " << int{r.ViewCol} << "\n";
-  if (r.LevelKind == 1 || r.LevelKind == 3) out << "message " << QuoteMessage(level.message) << "\n";
+  if (HasMessage(r.LevelKind)) out << "message " << QuoteMessage(level.message) << "\n";
 
   // Every code without a character of its own gets one from this pool, in order of first use.
   std::string pool;
   for (const char* p = "acdefghijklmnpqrtuwxyzAEFGHJLMNPQRTUVYZ0123456789"; *p; ++p) pool += *p;
-  for (char ch = 33; ch < 127; ++ch)
+  for (char ch = '!'; ch <= '~'; ++ch)
     if (Definable(ch) && pool.find(ch) == std::string::npos) pool += ch;
   std::map<int, char> defined;
   std::size_t next = 0;
@@ -456,12 +503,9 @@ std::string WriteLevelText(const StoredLevel& level, const std::string& title) {
     const char ch = pool[next++];
     defined[code] = ch;
     out << "let " << ch << " = ";
-    if (code >= 20 && code <= 79) {
-      const int offset = code / 20 * 20;
-      out << (offset == BlockOffset     ? "K"
-              : offset == BoardNSOffset ? "|"
-                                        : "-")
-          << " on " << *StandardChar(code - offset);
+    if (RestsOnSquare(static_cast<CellCode>(code))) {
+      const auto c = static_cast<CellCode>(code);
+      out << (IsBlock(c) ? "K" : IsPlankNS(c) ? "|" : "-") << " on " << *StandardChar(SquareUnder(c));
     } else if (IsTeleporter(static_cast<CellCode>(code))) {
       out << "tele " << code << "   ; to (" << TeleportRow(static_cast<CellCode>(code)) << ", "
           << TeleportCol(static_cast<CellCode>(code)) << ")";
@@ -516,7 +560,9 @@ CompiledLevels CompileLevelDir(const std::filesystem::path& dir) {
     return out;
   }
   if (files.empty()) refuse(dir.string(), 0, 0, "folder", "no level files (*.lvl)");
-  if (files.size() > 98) refuse(dir.string(), 0, 0, "folder", std::to_string(files.size()) + " levels; at most 98 fit");
+  if (files.size() > MaxSetLevels)
+    refuse(dir.string(), 0, 0, "folder",
+           std::to_string(files.size()) + " levels; at most " + std::to_string(MaxSetLevels) + " fit");
   for (const auto& path : files) {
     const std::string name = path.string();
     std::string text;

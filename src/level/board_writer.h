@@ -16,6 +16,9 @@ struct StoredLevel {
   std::string message;
 };
 
+// The most levels a board file's table holds.
+inline constexpr int MaxSetLevels = 98;
+
 // The offset table (one offset per level, one further positive word, a zero word),
 // then each level's header, squares and, for kinds 1 and 3, its 50-byte message.
 std::vector<std::uint8_t> WriteBoardFile(const std::vector<StoredLevel>& levels);

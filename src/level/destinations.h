@@ -23,8 +23,15 @@ constexpr Step DirectionStep(Direction d) {
   return {0, 0};
 }
 
-// A moving wall's code carries its group (1 to 4) and the direction of its next move.
-constexpr int WallGroup(CellCode code) { return (code - cell::MovingWallFirst) / 4 + 1; }
-constexpr Direction WallDirection(CellCode code) { return static_cast<Direction>((code - cell::MovingWallFirst) % 4); }
+// A moving wall's code carries its group (1 to 4) and the direction of its next move: four
+// codes to a group, one for each direction.
+inline constexpr int WallGroupCount = 4;
+constexpr int WallGroup(CellCode code) { return (code - cell::MovingWallFirst) / DirectionCount + 1; }
+constexpr Direction WallDirection(CellCode code) {
+  return static_cast<Direction>((code - cell::MovingWallFirst) % DirectionCount);
+}
+constexpr CellCode MovingWallCode(int group, Direction next) {
+  return static_cast<CellCode>(cell::MovingWallFirst + DirectionCount * (group - 1) + next);
+}
 
 }  // namespace zib

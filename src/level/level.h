@@ -1,6 +1,7 @@
 // The level record, the values kept beside it, and square addressing.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -23,6 +24,7 @@ inline constexpr std::uint8_t Message = 1;
 inline constexpr std::uint8_t MovingWalls = 2;
 inline constexpr std::uint8_t MessageAndMovingWalls = 3;
 inline constexpr std::uint8_t SealingTeleports = 4;
+inline constexpr std::uint8_t Last = SealingTeleports;  // a kind above it plays as Plain
 }  // namespace level_kind
 
 // The player sees the level's message on arriving from the level before.
@@ -35,6 +37,11 @@ constexpr bool HasMovingWalls(std::uint8_t kind) {
 }
 // A teleport that lands in view turns rows 2, 4, 6, 8 and 10 into walls.
 constexpr bool SealsRows(std::uint8_t kind) { return kind == level_kind::SealingTeleports; }
+
+// The view's first row (or column) that centres square `at` of `count` as far as the edges allow.
+constexpr int CentredViewOrigin(int at, int count) {
+  return std::clamp(at - ViewSide / 2, 1, std::max(1, count - (ViewSide - 1)));
+}
 
 // Byte for byte the layout of a stored level: the board file is read straight into it.
 struct LevelRecord {

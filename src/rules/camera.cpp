@@ -5,12 +5,13 @@
 #include "rules/rules.h"
 
 namespace zib {
-namespace {
 
 // Bombs, switch tools, walls, and everything from blocks to objects resting on squares.
 bool BlocksSight(CellCode c) {
   return (c >= cell::Bomb && c <= cell::Wall) || (c >= cell::Block && c < cell::TeleporterFirst) || IsMovingWall(c);
 }
+
+namespace {
 
 // One scan along the view's squares; at(i) is the square's code, alarm(i) raises the alarm at i.
 template <typename At, typename Alarm>

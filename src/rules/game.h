@@ -2,6 +2,7 @@
 // returns what the player is to see and hear, in order, as a Script.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <utility>
@@ -50,12 +51,15 @@ Script ToggleSwitchMode(Game& g);                    // the switch-mode button, 
 void CountLevels(Game& g);
 void LoadLevel(Game& g);
 
+// One allocation covers the events of an ordinary turn.
+inline constexpr std::size_t OrdinaryTurnEvents = 16;
+
 // Runs one step of the rules as a command: collects its events and turns the two ways a
 // game can stop into the script's last event.
 template <typename Step>
 Script RunCommand(Game& g, Step&& step) {
   g.script.clear();
-  if (g.recordEvents) g.script.reserve(16);  // one allocation covers an ordinary turn
+  if (g.recordEvents) g.script.reserve(OrdinaryTurnEvents);
   try {
     step();
   } catch (const FatalError& e) {

@@ -23,15 +23,15 @@ struct WallSquares {
 };
 
 void MoveWallGroup(GameState& g, int group, const WallSquares& walls, WallSquares& landed) {
-  const CellCode first = static_cast<CellCode>(cell::MovingWallFirst + 4 * (group - 1));
   for (int i = 0; i < walls.count; ++i) {
     const int r = walls.at[i] / BoardSide + 1, c = walls.at[i] % BoardSide + 1;
     const CellCode code = g.Sq(r, c);
-    if (code < first || code > first + 3) continue;  // another group's, or crushed meanwhile
-    const Step s = DirectionStep(WallDirection(code));
+    if (!IsMovingWall(code) || WallGroup(code) != group) continue;  // another group's, or crushed meanwhile
+    const Direction d = WallDirection(code);
+    const Step s = DirectionStep(d);
     g.Sq(r, c) = cell::Floor;
     // In transit the wall already faces back: the other direction of its pair.
-    g.Sq(r + s.dr, c + s.dc) = static_cast<CellCode>(first + (WallDirection(code) ^ 1) + TransitOffset);
+    g.Sq(r + s.dr, c + s.dc) = static_cast<CellCode>(MovingWallCode(group, Opposite(d)) + TransitOffset);
     landed.at[landed.count++] = static_cast<std::uint16_t>(SquareIndex(r + s.dr, c + s.dc));
   }
 }
@@ -44,7 +44,8 @@ std::uint32_t MovingWallColumns(const CellCode* row, int n) {
 #if defined(__SSE2__)
   const __m128i first = _mm_set1_epi8(static_cast<char>(cell::MovingWallFirst));
   const __m128i span = _mm_set1_epi8(static_cast<char>(cell::MovingWallLast - cell::MovingWallFirst));
-  for (; c + 16 <= n; c += 16) {
+  constexpr int lanes = sizeof(__m128i);
+  for (; c + lanes <= n; c += lanes) {
     const __m128i off = _mm_sub_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(row + c)), first);
     bits |= static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_max_epu8(off, span), span))) << c;
   }
@@ -66,7 +67,7 @@ void AdvanceMovingWalls(GameState& g) {
   }
   ++g.WallTick;
   MoveWallGroup(g, 1, walls, landed);
-  for (int group = 2; group <= 4; ++group)
+  for (int group = 2; group <= WallGroupCount; ++group)
     if (g.WallTick % group == 0) MoveWallGroup(g, group, walls, landed);
   if (g.WallTick == WallCycle) g.WallTick = 0;
   // Every wall that moved settles where it landed, unless a later one of the step crushed it.

@@ -28,7 +28,7 @@ TurnOutcome PushObject(Game& g, std::uint8_t direction, std::uint8_t objectOffse
   if (direction > Right) throw FatalError("004");
   const auto d = static_cast<Direction>(direction);
   const CellCode o = g.Sq(g.TargetRow, g.TargetCol);
-  const CellCode under = RestsOnSquare(o) ? static_cast<CellCode>(o - objectOffset) : cell::Floor;
+  const CellCode under = SquareUnder(o);
 
   if (AtEdge(g, d)) return TurnOutcome::Refused;
   const Step s = DirectionStep(d);
@@ -38,12 +38,11 @@ TurnOutcome PushObject(Game& g, std::uint8_t direction, std::uint8_t objectOffse
   if (beyond == kAgainst[d] || under == kAgainst[d]) return TurnOutcome::Refused;
 
   const bool block = objectOffset == BlockOffset;
-  const bool vertical = d < 2;
   Landing landing = Landing::Refuse;
   CellCode result = 0;
   if (beyond <= cell::ArrowRight || beyond == cell::HiddenBomb || beyond == cell::HiddenSwitch) {
     landing = Landing::Rest;
-    result = static_cast<CellCode>(beyond + objectOffset);
+    result = ObjectOn(objectOffset, beyond);
   } else if (beyond == cell::Hole) {
     if (block) {
       landing = Landing::Fall;
@@ -51,11 +50,10 @@ TurnOutcome PushObject(Game& g, std::uint8_t direction, std::uint8_t objectOffse
       landing = Landing::Rest;
       result = objectOffset == BoardNSOffset ? cell::BridgeNS : cell::BridgeEW;
     }
-  } else if (beyond == cell::BridgeNS || beyond == cell::BridgeEW) {
-    const bool along = (beyond == cell::BridgeNS) == vertical;
-    if (along) {
+  } else if (IsBridge(beyond)) {
+    if (AlongBridge(beyond, d)) {
       landing = Landing::Rest;
-      result = static_cast<CellCode>(beyond + objectOffset);
+      result = ObjectOn(objectOffset, beyond);
     } else if (block) {
       landing = Landing::Fall;
     }
@@ -65,7 +63,7 @@ TurnOutcome PushObject(Game& g, std::uint8_t direction, std::uint8_t objectOffse
     const CellCode there = g.Sq(newRow, newCol);
     if (IsBaseSquare(there)) {
       landing = Landing::Rest;
-      result = static_cast<CellCode>(there + objectOffset);
+      result = ObjectOn(objectOffset, there);
     }
   }
   if (landing == Landing::Refuse) return TurnOutcome::Refused;
@@ -78,8 +76,8 @@ TurnOutcome PushObject(Game& g, std::uint8_t direction, std::uint8_t objectOffse
   }
   DrawSquare(g, newRow, newCol);
 
-  CellCode& left = g.Sq(g.TargetRow, g.TargetCol);
-  left = RestsOnSquare(left) ? static_cast<CellCode>(left - objectOffset) : cell::Floor;
+  // The square left shows what the object rested on.
+  g.Sq(g.TargetRow, g.TargetCol) = under;
 
   if (!block && CameraSees(g, newRow, newCol)) return TurnOutcome::MovedThenCaught;
   return TurnOutcome::Moved;

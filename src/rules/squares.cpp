@@ -30,7 +30,7 @@ void ShowCameraAlarm(Game& g, int row, int col) {
 void ShowZibFalls(Game& g, int row, int col) {
   PlayCue(g, Cue::HeroFalls);
   ShowSprite(g, Sprite::HOLEZIB, row, col);
-  PacedWait(g, 11);
+  PacedWait(g, wait_ticks::Fall);
 }
 
 void ShowZibAtExit(Game& g, int row, int col) { ShowSprite(g, Sprite::EXITZIB, row, col); }
@@ -39,7 +39,7 @@ void ShowWallBlast(Game& g, int row, int col) {
   PlayCue(g, Cue::Explosion);
   for (Sprite frame : {Sprite::BLAST1, Sprite::BLAST2, Sprite::BLAST3}) {
     ShowSprite(g, frame, row, col);
-    PacedWait(g, 3);
+    PacedWait(g, wait_ticks::BlastFrame);
   }
 }
 
@@ -49,7 +49,7 @@ void ShowDetonation(Game& g) {
     for (int c = g.ViewCol; c < g.ViewCol + ViewSide; ++c)
       if (g.Sq(r, c) == cell::Bomb) ShowSprite(g, Sprite::BBLAST, r, c);
   if (g.CarryingBomb != 0) ShowSprite(g, Sprite::ZIBBBLAST, g.TargetRow, g.TargetCol);
-  PacedWait(g, 4);
+  PacedWait(g, wait_ticks::Detonation);
 }
 
 void ShowBlockFalls(Game& g, int row, int col) {
@@ -57,7 +57,7 @@ void ShowBlockFalls(Game& g, int row, int col) {
   ShowSprite(g, Sprite::HOLEBLOCK, row, col);
   DrawSquare(g, g.ZibRow, g.ZibCol);
   DrawZib(g, g.TargetRow, g.TargetCol);
-  PacedWait(g, 11);
+  PacedWait(g, wait_ticks::Fall);
 }
 
 TurnOutcome EnterArrow(Game& g, CellCode code, Direction d) {
@@ -112,18 +112,16 @@ TurnOutcome EnterExit(Game& g) {
   DrawSquare(g, g.ZibRow, g.ZibCol);
   ShowZibAtExit(g, g.TargetRow, g.TargetCol);
   if (CameraSees(g, g.TargetRow, g.TargetCol)) {
-    PacedWait(g, 11);
+    PacedWait(g, wait_ticks::Caught);
     return TurnOutcome::RestartLevel;
   }
   PlayCue(g, Cue::ExitReached);
-  PacedWait(g, 3);
+  PacedWait(g, wait_ticks::ExitReached);
   return TurnOutcome::LevelComplete;
 }
 
 TurnOutcome EnterBridge(Game& g, CellCode code, Direction d) {
-  const bool vertical = d < 2;
-  const bool along = (code == cell::BridgeNS) == vertical;
-  return along ? TurnOutcome::Moved : FallIntoTarget(g);
+  return AlongBridge(code, d) ? TurnOutcome::Moved : FallIntoTarget(g);
 }
 
 TurnOutcome EnterDetonator(Game& g) {

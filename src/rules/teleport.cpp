@@ -1,9 +1,14 @@
 // Teleporters send the hero to a fixed square; the view jumps when it lies outside it.
+#include <array>
+
 #include "level/destinations.h"
 #include "rules/rules.h"
 
 namespace zib {
 namespace {
+
+// The rows a teleport on a sealing level turns into walls.
+constexpr std::array<int, 5> kSealedRows = {2, 4, 6, 8, 10};
 
 // Places the view's origin on one axis so that the destination is shown; true if it moved.
 bool Follow(std::uint8_t target, std::uint8_t& origin, std::uint8_t count) {
@@ -25,7 +30,7 @@ TurnOutcome EnterTeleporter(Game& g, CellCode code) {
 }
 
 void SealRows(GameState& g) {
-  for (int r : {2, 4, 6, 8, 10})
+  for (int r : kSealedRows)
     for (int c = 1; c <= g.ColCount; ++c) g.Sq(r, c) = cell::Wall;
 }
 

@@ -139,8 +139,7 @@ void PlayTurn(Game& g, int keyCode) {
 
   TurnOutcome outcome;
   const CellCode here = g.Sq(g.ZibRow, g.ZibCol);
-  const bool vertical = d < 2;
-  if ((vertical && here == cell::BridgeEW) || (!vertical && here == cell::BridgeNS)) {
+  if (IsBridge(here) && !AlongBridge(here, d)) {
     ShowZibFalls(g, g.ZibRow, g.ZibCol);
     outcome = TurnOutcome::RestartLevel;
   } else {
@@ -170,7 +169,7 @@ void PlayTurn(Game& g, int keyCode) {
     case TurnOutcome::MovedThenCaught:
       g.CommitMove();
       ScrollAndRedraw(g, false);
-      PacedWait(g, 20);
+      PacedWait(g, wait_ticks::CaughtAfterPush);
       LoadLevel(g);
       RefreshView(g);
       break;
@@ -190,7 +189,7 @@ void PlayTurn(Game& g, int keyCode) {
     ScrollAndRedraw(g, true);
   }
   if (CameraSees(g, g.ZibRow, g.ZibCol)) {
-    PacedWait(g, 11);
+    PacedWait(g, wait_ticks::Caught);
     LoadLevel(g);
     RefreshView(g);
   }

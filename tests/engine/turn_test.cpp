@@ -170,6 +170,52 @@ TEST(Bridges, CrossOnlyAlongThePlank) {
   EXPECT_EQ(r.Only(K::Show)[1], Show(2, "HOLEZIB"));
 }
 
+// Leaving a bridge, by the arrow keys and by the keypad: along its axis the hero walks off and
+// the bridge shows again; across it he falls through it where he stands, and the level restarts.
+TEST(Bridges, LeavingInEachDirection) {
+  struct Case {
+    CellCode bridge;
+    Direction d;
+    bool falls;
+  };
+  const Case cases[] = {
+      {cell::BridgeNS, Up, false},   {cell::BridgeNS, Down, false},  {cell::BridgeNS, Left, true},
+      {cell::BridgeNS, Right, true}, {cell::BridgeEW, Up, true},     {cell::BridgeEW, Down, true},
+      {cell::BridgeEW, Left, false}, {cell::BridgeEW, Right, false},
+  };
+  const int arrows[] = {key::Up, key::Down, key::Left, key::Right};
+  const int pads[] = {key::Pad8, key::Pad2, key::Pad4, key::Pad6};
+  for (const Case& c : cases) {
+    for (const bool keypad : {false, true}) {
+      SCOPED_TRACE(std::string(c.bridge == cell::BridgeNS ? "NS" : "EW") + " bridge left " +
+                   "udlr"[static_cast<int>(c.d)] + (keypad ? " by the keypad" : ""));
+      // The hero starts on the bridge, floor all round.
+      StoredLevel lv = MakeLevel({".....", ".....", "..Z..", ".....", "....."});
+      lv.record.Board[SquareIndex(3, 3)] = c.bridge;
+      Play p(lv);
+      if (keypad) {
+        p.Down(pads[c.d]);
+      } else {
+        p.Up(arrows[c.d]);
+      }
+      const int bridgeCell = ViewCellIndex(p.g, 3, 3);
+      EXPECT_EQ(p.g.Sq(3, 3), c.bridge);
+      if (c.falls) {
+        const std::vector<Event> head = {Cue(1), Show(bridgeCell, "HOLEZIB"), Wait(11), {K::Load, 1, {}}};
+        const std::vector<Event> first(p.events.begin(),
+                                       p.events.begin() + static_cast<long>(std::min(head.size(), p.events.size())));
+        EXPECT_EQ(first, head);
+        EXPECT_EQ(p.Zib(), std::make_pair(3, 3));
+      } else {
+        const Step s = DirectionStep(c.d);
+        EXPECT_EQ(p.events, (std::vector<Event>{Show(bridgeCell, c.bridge == cell::BridgeNS ? "BRIDGENS" : "BRIDGEEW"),
+                                                Show(ViewCellIndex(p.g, 3 + s.dr, 3 + s.dc), "ZIBPIC")}));
+        EXPECT_EQ(p.Zib(), std::make_pair(3 + s.dr, 3 + s.dc));
+      }
+    }
+  }
+}
+
 TEST(Detonator, BlowsUpEveryVisibleBombAndClearsTheHand) {
   StoredLevel lv = MakeLevel({"ZD.B", "..b", ".S"}, 15, 20);
   lv.record.Board[SquareIndex(1, 18)] = cell::Bomb;  // outside the view

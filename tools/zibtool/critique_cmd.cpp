@@ -16,6 +16,7 @@ namespace zib {
 namespace {
 
 const char* kSynopsis = "critique BOARDFILE|LEVELDIR [LEVEL] [--levels DIR] [--piece-states N] [--threads N]";
+constexpr std::uint64_t kMaxThreads = 256;
 
 // The declarations of every level file of a folder, in play order.
 std::optional<std::vector<Declarations>> ReadFolderDeclarations(const std::string& dir) {
@@ -38,30 +39,18 @@ int RunCritique(const std::vector<std::string>& args) {
   CritiqueOptions options;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
-    auto count = [&](std::size_t& into) {
-      if (i + 1 >= args.size()) return false;
-      try {
-        std::size_t used = 0;
-        into = std::stoull(args[++i], &used);
-        return used == args[i].size() && into > 0;
-      } catch (const std::exception&) {
-        return false;
-      }
-    };
+    const bool option = a == "--levels" || a == "--piece-states" || a == "--threads";
+    if (option && i + 1 >= args.size()) return Usage(kSynopsis);
     if (a == "--levels") {
-      if (i + 1 >= args.size()) return Usage(kSynopsis);
       levelsDir = args[++i];
     } else if (a == "--piece-states") {
-      if (!count(options.pieceStates)) return Usage(kSynopsis);
+      options.pieceStates = NumberArgument(args[++i], a, 1, MaxSearchStates);
     } else if (a == "--threads") {
-      std::size_t n = 0;
-      if (!count(n) || n > 256) return Usage(kSynopsis);
-      options.threads = static_cast<unsigned>(n);
+      options.threads = static_cast<unsigned>(NumberArgument(args[++i], a, 1, kMaxThreads));
     } else if (source.empty()) {
       source = a;
     } else if (!only) {
-      only = ParseByte(a);
-      if (!only || *only == 0) return Usage(kSynopsis);
+      only = static_cast<int>(NumberArgument(a, "LEVEL", 1, MaxLevelNumber));
     } else {
       return Usage(kSynopsis);
     }

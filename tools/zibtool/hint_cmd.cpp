@@ -14,41 +14,28 @@
 namespace zib {
 namespace {
 
-std::optional<std::size_t> ParseCount(const std::string& s, std::size_t most) {
-  try {
-    std::size_t used = 0;
-    const std::size_t n = std::stoull(s, &used);
-    if (used != s.size() || n == 0 || n > most || s[0] == '-' || s[0] == '+') return std::nullopt;
-    return n;
-  } catch (const std::exception&) {
-    return std::nullopt;
-  }
-}
+constexpr std::uint64_t kMaxMemoryMiB = 1 << 20;
 
 }  // namespace
 
 int RunHint(const std::vector<std::string>& args) {
   const char* synopsis = "hint BOARDFILE LEVEL KEYS [--highest H] [--max-states N] [--max-memory MIB]";
   if (args.size() < 3 || args.size() % 2 == 0) return Usage(synopsis);
-  const auto level = ParseByte(args[1]);
-  std::optional<int> highest = level;
+  const int level = LevelArgument(args[1]);
+  int highest = level;
   SolveLimits limits;
   for (std::size_t i = 3; i < args.size(); i += 2) {
-    if (args[i] == "--highest") {
-      highest = ParseByte(args[i + 1]);
-    } else if (args[i] == "--max-states") {
-      const auto n = ParseCount(args[i + 1], 1'000'000'000);
-      if (!n) return Usage(synopsis);
-      limits.maxStates = *n;
-    } else if (args[i] == "--max-memory") {
-      const auto n = ParseCount(args[i + 1], 1 << 20);
-      if (!n) return Usage(synopsis);
-      limits.maxBytes = *n << 20;
+    const std::string& option = args[i];
+    if (option == "--highest") {
+      highest = LevelArgument(args[i + 1], option);
+    } else if (option == "--max-states") {
+      limits.maxStates = NumberArgument(args[i + 1], option, 1, MaxSearchStates);
+    } else if (option == "--max-memory") {
+      limits.maxBytes = NumberArgument(args[i + 1], option, 1, kMaxMemoryMiB) << 20;
     } else {
       return Usage(synopsis);
     }
   }
-  if (!level || !highest) return Usage(synopsis);
   const std::string& keys = args[2];
   for (char c : keys)
     if (!KeyFor(c) && c != 'U' && c != 'Y') {
@@ -71,7 +58,7 @@ int RunHint(const std::vector<std::string>& args) {
     return 3;
   };
   try {
-    if (const int status = failed(StartLevel(g, *level, *highest))) return status;
+    if (const int status = failed(StartLevel(g, level, highest))) return status;
     history.Begin(g);
     bool completed = false;
     for (const char k : keys) {

@@ -43,31 +43,33 @@ bool WriteOutput(const std::filesystem::path& path, std::string_view bytes) {
 
 // The squares of a level by kind, in table order; resting objects count as their object.
 std::string SquareCounts(const LevelRecord& r) {
-  static const char* kNames[20] = {"floor",       "arrow up",    "arrow down",    "arrow left",   "arrow right",
-                                   "hole",        "hidden bomb", "hidden switch", "wall shifter", "bomb",
-                                   "switch tool", "wall",        "camera",        "block",        "exit",
-                                   "NS plank",    "EW plank",    "NS bridge",     "EW bridge",    "detonator"};
-  std::map<int, int> counts;  // 0-19 by code, 20 resting, 21 teleporter, 22 moving wall, 23 no meaning
+  static const char* kNames[BlockOffset] = {
+      "floor",         "arrow up",     "arrow down", "arrow left",  "arrow right", "hole",     "hidden bomb",
+      "hidden switch", "wall shifter", "bomb",       "switch tool", "wall",        "camera",   "block",
+      "exit",          "NS plank",     "EW plank",   "NS bridge",   "EW bridge",   "detonator"};
+  // Counted by base code, then these after them, in this order.
+  enum : int { kResting = BlockOffset, kTeleporter, kMovingWall, kNoMeaning };
+  std::map<int, int> counts;
   for (int row = 1; row <= r.RowCount; ++row)
     for (int col = 1; col <= r.ColCount; ++col) {
       const CellCode c = r.Board[SquareIndex(row, col)];
-      if (c < 20) {
+      if (IsBaseSquare(c)) {
         ++counts[c];
-      } else if (c < 80) {
-        ++counts[c < 40 ? cell::Block : c < 60 ? cell::BoardNS : cell::BoardEW];
-        ++counts[20];
+      } else if (RestsOnSquare(c)) {
+        ++counts[IsBlock(c) ? cell::Block : IsPlankNS(c) ? cell::BoardNS : cell::BoardEW];
+        ++counts[kResting];
       } else {
-        ++counts[IsTeleporter(c) ? 21 : IsMovingWall(c) ? 22 : 23];
+        ++counts[IsTeleporter(c) ? kTeleporter : IsMovingWall(c) ? kMovingWall : kNoMeaning];
       }
     }
   std::string s;
   for (const auto& [k, n] : counts) {
     if (!s.empty()) s += ", ";
-    const char* name = k < 20    ? kNames[k]
-                       : k == 20 ? "(resting objects)"
-                       : k == 21 ? "teleporter"
-                       : k == 22 ? "moving wall"
-                                 : "code without meaning";
+    const char* name = k < kResting       ? kNames[k]
+                       : k == kResting    ? "(resting objects)"
+                       : k == kTeleporter ? "teleporter"
+                       : k == kMovingWall ? "moving wall"
+                                          : "code without meaning";
     s += std::string(name) + " " + std::to_string(n);
   }
   return s;
@@ -151,9 +153,9 @@ int RunCheck(const std::vector<std::string>& args) {
       std::cout << "level " << fl.position << ": " << int{r.RowCount} << "x" << int{r.ColCount} << ", kind "
                 << int{r.LevelKind} << ", " << (r.DarkLevel ? "dark" : "lit") << ", hero (" << int{r.ZibRow} << ", "
                 << int{r.ZibCol} << "), view (" << int{r.ViewRow} << ", " << int{r.ViewCol} << ")";
-      if (r.LevelKind == 1 || r.LevelKind == 3) std::cout << ", message \"" << fl.level.message << "\"";
+      if (HasMessage(r.LevelKind)) std::cout << ", message \"" << fl.level.message << "\"";
       std::cout << "\n  " << SquareCounts(r) << "\n";
-      if (r.LevelKind > 4) std::cout << "  note: kind " << int{r.LevelKind} << " plays as kind 0\n";
+      if (r.LevelKind > level_kind::Last) std::cout << "  note: kind " << int{r.LevelKind} << " plays as kind 0\n";
     } else {
       std::cout << "level " << fl.position << ": unreadable\n";
     }

@@ -1,29 +1,12 @@
 // zibtool: the level tools, on the same engine as the game.
 #include <algorithm>
 #include <cerrno>
-#include <charconv>
 #include <cstdio>
 #include <iostream>
 #include <map>
 
 #include "level/file_io.h"
 #include "zibtool.h"
-
-namespace zib {
-
-int Usage(const std::string& synopsis) {
-  std::cerr << "usage: zibtool " << synopsis << "\n";
-  return 2;
-}
-
-std::optional<int> ParseByte(const std::string& s) {
-  int v = 0;
-  const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-  if (ec != std::errc() || end != s.data() + s.size() || v < 0 || v > 255) return std::nullopt;
-  return v;
-}
-
-}  // namespace zib
 
 int main(int argc, char** argv) {
   using Command = int (*)(const std::vector<std::string>&);
@@ -44,7 +27,12 @@ int main(int argc, char** argv) {
                  "  critique FILE|DIR [LEVEL] [--levels DIR]   each level's pieces, solution and house-rule breaks\n";
     return 2;
   }
-  const int status = commands.at(argv[1])(std::vector<std::string>(argv + 2, argv + argc));
+  int status = 2;  // a numeric argument refused, in the one wording of its error
+  try {
+    status = commands.at(argv[1])(std::vector<std::string>(argv + 2, argv + argc));
+  } catch (const zib::ArgumentError& e) {
+    std::cerr << "zibtool: " << e.what() << "\n";
+  }
   // Output that never reached its file (a full disk) is a failure, said in words: a script must
   // not take a missing result for a good one. A write that failed earlier (a command may flush
   // on its own) left its error number behind: output is the last thing a command does.

@@ -7,9 +7,8 @@
 namespace zib {
 
 int RunPassword(const std::vector<std::string>& args) {
-  const auto level = args.size() == 1 ? ParseByte(args[0]) : std::nullopt;
-  if (!level) return Usage("password LEVEL   (LEVEL 0 to 255)");
-  std::cout << LevelPassword(static_cast<std::uint8_t>(*level)) << "\n";
+  if (args.size() != 1) return Usage("password LEVEL   (LEVEL 0 to 255)");
+  std::cout << LevelPassword(static_cast<std::uint8_t>(LevelArgument(args[0]))) << "\n";
   return 0;
 }
 

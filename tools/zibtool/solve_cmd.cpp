@@ -45,19 +45,10 @@ double Rate(std::size_t states, double secs) { return secs > 0 ? static_cast<dou
 int RunSolve(const std::vector<std::string>& args) {
   const char* synopsis = "solve FILE LEVEL [--max-states N]";
   if (args.size() != 2 && args.size() != 4) return Usage(synopsis);
-  const auto level = ParseByte(args[1]);
-  std::size_t maxStates = 30'000'000;
-  if (args.size() == 4) {
-    if (args[2] != "--max-states") return Usage(synopsis);
-    try {
-      std::size_t used = 0;
-      maxStates = std::stoull(args[3], &used);
-      if (used != args[3].size() || maxStates == 0 || maxStates > 1'000'000'000) return Usage(synopsis);
-    } catch (const std::exception&) {
-      return Usage(synopsis);
-    }
-  }
-  if (!level) return Usage(synopsis);
+  if (args.size() == 4 && args[2] != "--max-states") return Usage(synopsis);
+  const int level = LevelArgument(args[1]);
+  const std::size_t maxStates =
+      args.size() == 4 ? NumberArgument(args[3], args[2], 1, MaxSearchStates) : SolveLimits::DefaultMaxStates;
   try {
     const auto bytes = ReadWholeFile(args[0]);
     const auto t0 = std::chrono::steady_clock::now();
@@ -67,11 +58,11 @@ int RunSolve(const std::vector<std::string>& args) {
     bool shown = false;
     double nextLine = 1.0;
     const InterruptCatcher catcher;
-    const SolveResult r = Solve(bytes, *level, maxStates, [&](const SolveProgress& p) {
+    const SolveResult r = Solve(bytes, level, maxStates, [&](const SolveProgress& p) {
       if (interrupted) return false;
       if (terminal && seconds() >= nextLine) {
         const double secs = seconds();
-        std::fprintf(stderr, "\r\033[Klevel %d: %zu states, depth %d, %.0f states/s, %.0f s", *level, p.states, p.depth,
+        std::fprintf(stderr, "\r\033[Klevel %d: %zu states, depth %d, %.0f states/s, %.0f s", level, p.states, p.depth,
                      Rate(p.states, secs), secs);
         std::fflush(stderr);
         shown = true;
@@ -87,23 +78,23 @@ int RunSolve(const std::vector<std::string>& args) {
     switch (r.status) {
       case SolveResult::Status::Solved:
         std::cout << r.keys << "\n";
-        std::cerr << "level " << *level << ": " << r.keys.size() << " keys; " << stats << "\n";
+        std::cerr << "level " << level << ": " << r.keys.size() << " keys; " << stats << "\n";
         return 0;
       case SolveResult::Status::NoSolution:
         std::cout << "no solution\n";
-        std::cerr << "level " << *level << ": no key string completes it; " << stats << "\n";
+        std::cerr << "level " << level << ": no key string completes it; " << stats << "\n";
         return 1;
       case SolveResult::Status::LimitReached:
         if (r.limit == SolveResult::Limit::Memory) {
           std::cout << "no solution within " << (SolveLimits::DefaultMaxBytes >> 20) << " MiB\n";
-          std::cerr << "level " << *level << ": gave up at the memory limit; " << stats << "\n";
+          std::cerr << "level " << level << ": gave up at the memory limit; " << stats << "\n";
         } else {
           std::cout << "no solution within " << maxStates << " states\n";
-          std::cerr << "level " << *level << ": gave up; " << stats << "\n";
+          std::cerr << "level " << level << ": gave up; " << stats << "\n";
         }
         return 1;
       case SolveResult::Status::Stopped:
-        std::fprintf(stderr, "level %d: interrupted after %.1f s; %s\n", *level, secs, stats);
+        std::fprintf(stderr, "level %d: interrupted after %.1f s; %s\n", level, secs, stats);
         return 128 + SIGINT;  // as the shell reports a command ended by Ctrl-C
     }
   } catch (const BoardError& e) {

@@ -60,14 +60,11 @@ void PrintLine(char keyChar, const Script& script, const Game& g) {
 }  // namespace
 
 int RunTrace(const std::vector<std::string>& args) {
-  if (args.size() != 3 && args.size() != 5) return Usage("trace BOARDFILE LEVEL KEYS [--highest H]");
-  const auto level = ParseByte(args[1]);
-  std::optional<int> highest = level;
-  if (args.size() == 5) {
-    if (args[3] != "--highest") return Usage("trace BOARDFILE LEVEL KEYS [--highest H]");
-    highest = ParseByte(args[4]);
-  }
-  if (!level || !highest) return Usage("trace BOARDFILE LEVEL KEYS [--highest H]");
+  const char* synopsis = "trace BOARDFILE LEVEL KEYS [--highest H]";
+  if (args.size() != 3 && args.size() != 5) return Usage(synopsis);
+  if (args.size() == 5 && args[3] != "--highest") return Usage(synopsis);
+  const int level = LevelArgument(args[1]);
+  const int highest = args.size() == 5 ? LevelArgument(args[4], "--highest") : level;
   const std::string& keys = args[2];
   for (char c : keys)
     if (!KeyFor(c) && c != 'U' && c != 'Y') {
@@ -98,7 +95,7 @@ int RunTrace(const std::vector<std::string>& args) {
   };
   int status = 0;
   try {
-    status = print(0, StartLevel(g, *level, *highest));
+    status = print(0, StartLevel(g, level, highest));
     history.Begin(g);
     for (std::size_t i = 0; status == 0 && i < keys.size(); ++i) status = print(keys[i], play(keys[i]));
   } catch (const std::exception& e) {

@@ -1,14 +1,29 @@
-// The command-line tool's subcommands.
+// The command-line tool's subcommands, and the words they share.
 #pragma once
 
-#include <optional>
+#include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace zib {
 
-int Usage(const std::string& synopsis);              // prints the synopsis, returns 2
-std::optional<int> ParseByte(const std::string& s);  // a whole number 0 to 255
+int Usage(const std::string& synopsis);  // prints the synopsis, returns 2
+
+// A numeric argument that is not a whole number in its range; main says so and ends with status 2.
+class ArgumentError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+// The value of a numeric argument: decimal digits only, from lo to hi, or ArgumentError in one
+// wording for all ("LEVEL must be a whole number from 0 to 255, not '-1'").
+std::uint64_t NumberArgument(const std::string& text, const std::string& name, std::uint64_t lo, std::uint64_t hi);
+
+inline constexpr std::uint64_t MaxLevelNumber = 255;             // a level number is a byte
+inline constexpr std::uint64_t MaxSearchStates = 1'000'000'000;  // --max-states, --piece-states
+inline int LevelArgument(const std::string& text, const std::string& name = "LEVEL") {
+  return static_cast<int>(NumberArgument(text, name, 0, MaxLevelNumber));
+}
 
 int RunTrace(const std::vector<std::string>& args);
 int RunPassword(const std::vector<std::string>& args);

@@ -32,6 +32,7 @@ struct Game : GameState {
   BoardSource* board;                 // read afresh on every load, so a restart sees the file as it is now
   bool recordEvents = true;           // off: the rules build no script (only a fatal ending), for the solver
   std::uint32_t levelsCompleted = 0;  // counts completions, for whoever runs without events
+  std::uint32_t levelLoads = 0;       // counts loads (a start, a restart, a fall, a catch, the next level)
   Script script;                      // the events of the command now running
 
   void Emit(Event e) {

@@ -11,6 +11,7 @@ namespace zib {
 void CountLevels(Game& g) { CountLevels(static_cast<GameState&>(g), g.board->Read()); }
 
 void LoadLevel(Game& g) {
+  ++g.levelLoads;
   if (g.recordEvents) g.Emit({Event::Kind::Load, g.LevelNumber});
   LoadLevel(static_cast<GameState&>(g), g.board->Read());
 }

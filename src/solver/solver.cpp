@@ -356,12 +356,15 @@ SolveResult SolveFrom(std::span<const std::uint8_t> boardFile, const GameState& 
     for (std::size_t m = 0; m < moves.size(); ++m) {
       static_cast<GameState&>(work) = base;
       work.levelsCompleted = 0;
+      work.levelLoads = 0;
       const Script ending = keys[m].up ? ReleaseKey(work, keys[m].code) : PressKey(work, keys[m].code);
       if (work.levelsCompleted != 0) {
         result.keys = pathTo(id, moves[m]);
         return finish(SolveResult::Status::Solved, id);
       }
       if (!ending.empty()) continue;  // a move the game itself cannot play (into a camera) leads nowhere
+      // A fall or a camera's catch begins the level again: no way forward, only back to its start.
+      if (work.levelLoads != 0) continue;
       Successor& next = successors[found];
       if (packer.SameBoard(work, base)) {
         if (packer.SameHeader(work, base)) continue;  // a refused move: no new state

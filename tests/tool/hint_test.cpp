@@ -79,6 +79,13 @@ TEST(HintCommand, AnswersFromWhereTheKeysLeaveTheHero) {
   rows[0] = "Z.#X###########";
   const StoredLevel walled = MakeLevel(rows);
   const StoredLevel field = MakeLevel({"", "", "   K      K", "", "      Z", "", "  K     K"}, 30, 30);
+  // A pocket that ends in a hole: falling in puts the hero back at the start, beside the exit.
+  rows[0] = "XZ>.O##########";
+  const StoredLevel hole = MakeLevel(rows);
+  // A pocket that a camera watches at its end: being caught there does the same.
+  rows[0] = "XZ>..##########";
+  rows[1] = "####C##########";
+  const StoredLevel watched = MakeLevel(rows);
   struct Case {
     StoredLevel level;
     std::string args, out;
@@ -98,6 +105,10 @@ TEST(HintCommand, AnswersFromWhereTheKeysLeaveTheHero) {
       {Pocket(), "1 '>>>>UU'", "<\n", 0},
       {Pocket(), "1 '>>>>UUY'", "stuck 1\n", 0},
       {Pocket(), "1 '>>>R'", "v\n", 0},  // a restart is a way out
+      {hole, "1 ''", "<\n", 0},
+      {hole, "1 '>>'", "stuck 1\n", 0},  // a fall is no way forward, though it leads to the exit
+      {watched, "1 ''", "<\n", 0},
+      {watched, "1 '>>'", "stuck 1\n", 0},  // nor is a camera's catch
       {walled, "1 ''", "none\n", 0},
       {walled, "1 '>'", "none\n", 0},
       {field, "1 '' --max-states 1000", "limit states\n", 4},

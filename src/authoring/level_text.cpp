@@ -138,7 +138,18 @@ class Parser {
   // A fault of the line being read concerns its keyword, or the board's shape.
   [[noreturn]] void Fail(int line, int col, const std::string& what) { Fail(field_, line, col, what); }
   [[noreturn]] void Fail(const std::string& field, int line, int col, const std::string& what) {
-    throw LevelTextError(file_, line, col, field, what);
+    throw LevelTextError(file_, line, col, field, Visible(what));
+  }
+
+  // A fault quotes what it found: a control byte in it (a NUL would end the text where it is
+  // printed) is shown as \xHH.
+  static std::string Visible(std::string_view text) {
+    std::string shown;
+    for (const char ch : text) {
+      const auto byte = static_cast<unsigned char>(ch);
+      shown += IsControl(byte) ? "\\x" + Hex(byte) : std::string(1, ch);
+    }
+    return shown;
   }
 
   static std::vector<std::string_view> Words(std::string_view s) {

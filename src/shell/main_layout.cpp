@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "shell/about_box.h"
+#include "shell/help_viewer.h"
 #include "shell/level_dialogs.h"
 #include "shell/main_window.h"
 #include "shell/tile_grid.h"
@@ -128,6 +129,7 @@ void MainWindow::SetZoom(int k) {
   zoomOut_->setEnabled(k > MinZoom);
   if (k == zoom_ && client_->property("zib1xGeometry").isValid()) return;
   zoom_ = k;
+  if (help_) help_->SetZoom(k);
   ApplyZoom(client_, k);
   grid_->SetZoom(k);
   ShowGlyph(glyph_);

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "shell/editor_window.h"
 #include "shell/help_viewer.h"
 #include "shell/main_window.h"
 
@@ -73,8 +74,13 @@ void MainWindow::BuildMenus() {
 
   QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
   help->setObjectName(QStringLiteral("mnuHelp"));
-  QAction* contents =
-      add(help, "mnuContents", QStringLiteral("&Contents"), later([this] { OpenHelp(HelpViewer::ContentsContext); }));
+  // F1 works in every window of the game: in the level editor it opens the editor's own page.
+  QAction* contents = add(help, "mnuContents", QStringLiteral("&Contents"), later([this] {
+                            if (editor_ && editor_->isActiveWindow())
+                              OpenHelpBeside(HelpViewer::EditorContext, editor_.get());
+                            else
+                              OpenHelp(HelpViewer::ContentsContext);
+                          }));
   contents->setShortcut(QKeySequence(Qt::Key_F1));
   contents->setShortcutContext(Qt::ApplicationShortcut);
   add(help, "mnuHowTo", QStringLiteral("&How To Play"), later([this] { OpenHelp(HelpViewer::HowToPlayContext); }));

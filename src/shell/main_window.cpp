@@ -321,9 +321,12 @@ void MainWindow::EditLevelCommand() {
   editor_->activateWindow();
 }
 
-void MainWindow::OpenHelp(int context) {
+void MainWindow::OpenHelp(int context) { OpenHelpBeside(context, this); }
+
+void MainWindow::OpenHelpBeside(int context, const QWidget* over) {
   if (!help_) help_ = std::make_unique<HelpViewer>(options_.programDir / "SPRNGZIB.HLP");
   help_->SetZoom(zoom_);
+  if (!help_->isVisible()) help_->PlaceBeside(over);  // a help window the player has moved stays put
   help_->Open(context);
 }
 

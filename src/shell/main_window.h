@@ -82,6 +82,8 @@ class MainWindow : public QMainWindow, public GameSession::View {
   // progress saved.
   void RequestExit();
   void OpenHelp(int context);
+  // The help at the game's zoom, over the window it is asked from (the game's or the editor's).
+  void OpenHelpBeside(int context, const QWidget* over);
   void ShowAbout();
   void SoundOptionClick(SoundOption item);
   // File > Open Board and the boards played last: another board file, checked as `zibtool check`

@@ -1,6 +1,7 @@
 // zibtool's numeric arguments, every one through one reading: a negative number, junk, a sign,
 // a space or a number too big for its range is refused in one wording, with status 2 and
-// nothing on standard output; the ends of each range are taken.
+// nothing on standard output; the ends of each range are taken. And what it prints of odd bytes
+// and of output it cannot write.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -99,6 +100,40 @@ TEST(Arguments, TheEndsOfEachRangeAreTaken) {
     EXPECT_TRUE(run.out.starts_with(c.out)) << c.args << "\n" << run.out;
     EXPECT_FALSE(run.out.empty()) << c.args;
   }
+}
+
+std::string ReadAll(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// Texts with odd bytes are shown whole, a control byte as \xHH, a Latin-1 letter as UTF-8; output
+// that cannot be written is a failure (status 2), not a fault of the levels (status 1).
+TEST(ToolOutput, OddBytesAreShownWholeAndAnUnwrittenFileIsStatusTwo) {
+  const auto dir = std::filesystem::temp_directory_path() / ("zibodd-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  ASSERT_EQ(Zibtool("decompile " + std::string(ZIB_BOARD_FILE) + " -o " + (dir / "all").string()).status, 0);
+  const std::string level = ReadAll(dir / "all" / "01-level.lvl");
+  const auto board = level.find("board\n");
+  ASSERT_NE(board, std::string::npos);
+  auto write = [&](const std::string& name, const std::string& header) {
+    std::filesystem::create_directories(dir / name);
+    std::ofstream(dir / name / "01-level.lvl", std::ios::binary) << header << level.substr(board);
+  };
+
+  write("nul", std::string("kind 0\nda\0rk no\n", 17));
+  const ToolRun nul = Zibtool("build " + (dir / "nul").string() + " -o " + (dir / "nul.brd").string());
+  EXPECT_EQ(nul.status, 2);
+  EXPECT_NE(nul.err.find("unknown keyword 'da\\x00rk' (kind, dark"), std::string::npos) << nul.err;
+
+  write("latin", "kind 1\nmessage \"caf\\xe9 \\x01!\"\n");
+  ASSERT_EQ(Zibtool("build " + (dir / "latin").string() + " -o " + (dir / "latin.brd").string()).status, 0);
+  const ToolRun check = Zibtool("check " + (dir / "latin.brd").string());
+  EXPECT_NE(check.out.find("message \"caf\xc3\xa9 \\x01!\""), std::string::npos) << check.out;
+
+  std::filesystem::create_directories(dir / "taken" / "01-level.lvl");  // a folder where the file goes
+  EXPECT_EQ(Zibtool("decompile " + (dir / "latin.brd").string() + " -o " + (dir / "taken").string()).status, 2);
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -185,7 +185,7 @@ TEST(Tool, OutputThatCannotBeWrittenIsAFailureThatSaysWhy) {
   const std::string full = "trap '' XFSZ; ulimit -f 0; ";
   const auto texts = dir.path / "texts";
   const ToolRun decompile = Tool("decompile " + board + " -o " + texts.string(), "2>&1", full);
-  EXPECT_EQ(decompile.status, 1) << decompile.out;
+  EXPECT_EQ(decompile.status, 2) << decompile.out;  // a failure of the tool, as the README says
   EXPECT_NE(decompile.out.find("Unable to write to " + (texts / "01-level.lvl").string() + ": file too large"),
             std::string::npos)
       << decompile.out;

@@ -1,4 +1,5 @@
 // zibtool build, decompile and check: between the level texts and the board file.
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 #include <map>
@@ -75,6 +76,28 @@ std::string SquareCounts(const LevelRecord& r) {
   return s;
 }
 
+// A level's message as a terminal shows it: its Latin-1 letters in UTF-8, a control byte as \xHH.
+std::string ShownLatin1(std::string_view latin1) {
+  constexpr unsigned char kSpace = 0x20, kDel = 0x7f, kFirstLatin1Letter = 0xa0, kUtf8TwoBytes = 0xc0,
+                          kUtf8Continuation = 0x80, kLowSix = 0x3f;
+  constexpr int kSixBits = 6;
+  std::string shown;
+  for (const char ch : latin1) {
+    const auto u = static_cast<unsigned char>(ch);
+    if (u >= kFirstLatin1Letter) {
+      shown += static_cast<char>(kUtf8TwoBytes | (u >> kSixBits));
+      shown += static_cast<char>(kUtf8Continuation | (u & kLowSix));
+    } else if (u < kSpace || (u >= kDel && u < kFirstLatin1Letter)) {
+      char hex[5];
+      std::snprintf(hex, sizeof hex, "\\x%02x", u);
+      shown += hex;
+    } else {
+      shown += ch;
+    }
+  }
+  return shown;
+}
+
 }  // namespace
 
 int RunBuild(const std::vector<std::string>& args) {
@@ -117,7 +140,7 @@ int RunDecompile(const std::vector<std::string>& args) {
     const auto path = std::filesystem::path(dir) / name;
     for (const std::string& p : fl.problems) std::cerr << file << ": level " << fl.position << ": " << p << "\n";
     if (!fl.readable) {
-      status = 1;
+      status = std::max(status, 1);
       continue;
     }
     for (const LevelFault& f : FindFaults(fl.level.record))
@@ -127,10 +150,10 @@ int RunDecompile(const std::vector<std::string>& args) {
       text = WriteLevelText(fl.level, "Level " + std::to_string(fl.position));
     } catch (const std::runtime_error& e) {
       std::cerr << file << ": level " << fl.position << ": " << e.what() << "\n";
-      status = 1;
+      status = std::max(status, 1);
       continue;
     }
-    if (!WriteOutput(path, text)) status = 1;
+    if (!WriteOutput(path, text)) status = 2;  // output that cannot be written is a failure of the tool
   }
   return status;
 }
@@ -153,7 +176,7 @@ int RunCheck(const std::vector<std::string>& args) {
       std::cout << "level " << fl.position << ": " << int{r.RowCount} << "x" << int{r.ColCount} << ", kind "
                 << int{r.LevelKind} << ", " << (r.DarkLevel ? "dark" : "lit") << ", hero (" << int{r.ZibRow} << ", "
                 << int{r.ZibCol} << "), view (" << int{r.ViewRow} << ", " << int{r.ViewCol} << ")";
-      if (HasMessage(r.LevelKind)) std::cout << ", message \"" << fl.level.message << "\"";
+      if (HasMessage(r.LevelKind)) std::cout << ", message \"" << ShownLatin1(fl.level.message) << "\"";
       std::cout << "\n  " << SquareCounts(r) << "\n";
       if (r.LevelKind > level_kind::Last) std::cout << "  note: kind " << int{r.LevelKind} << " plays as kind 0\n";
     } else {

@@ -27,6 +27,8 @@ struct Settings {
   std::optional<std::int16_t> Left;  // the window keeps its place when absent
   std::optional<std::int16_t> Top;
   std::optional<std::uint8_t> Zoom;  // the window's factor, 1 to 4; absent on a first start
+  // Whether the move counter is shown (VIEW: MoveCounter=1); off unless the player turned it on.
+  bool moveCounter = false;
   // Board files of the player's own, last played first (RECENT: Board1, Board2, ...).
   std::vector<std::string> recentBoards;
   // Why a settings file that is there could not be read (every value is then a default).
@@ -64,6 +66,9 @@ void SaveLevels(const std::filesystem::path& file, std::uint8_t highestLevel, st
 // All that SaveSettings writes but the levels: while another board is played, the game's own
 // levels stay in the file exactly as they were.
 void SaveOptions(const std::filesystem::path& file, std::uint8_t sounds, int left, int top, int zoom = 0);
+
+// Writes whether the move counter is shown (VIEW: MoveCounter), with the same care.
+void SaveMoveCounter(const std::filesystem::path& file, bool shown);
 
 // The most board files the list of recent ones keeps.
 inline constexpr std::size_t MaxRecentBoards = 5;

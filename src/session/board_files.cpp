@@ -162,6 +162,16 @@ QString BoardFiles::SaveQuietly(const Levels& levels) {
   }
 }
 
+QString BoardFiles::SaveMoveCounter(bool shown) {
+  if (save_.empty()) return {};  // nowhere safe: said at start
+  try {
+    zib::SaveMoveCounter(save_, shown);
+    return {};
+  } catch (const std::exception& e) {
+    return SaidOnce(e);
+  }
+}
+
 QString BoardFiles::RememberBoard(const QString& file, bool keep) {
   const std::string name = Bytes(file);
   std::erase(recent_, name);

@@ -76,6 +76,9 @@ class BoardFiles {
   // failure at every level would only nag); empty when saved or already said.
   QString SaveQuietly(const Levels& levels);
 
+  // Keeps whether the move counter is shown; a failure comes back as a text to tell, once.
+  QString SaveMoveCounter(bool shown);
+
   const std::vector<std::string>& recentBoards() const { return recent_; }
   // Puts a board first among those played last (keep), or drops it (gone); saves the list. A
   // failure comes back as a text to tell, as with SaveQuietly.

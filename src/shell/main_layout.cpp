@@ -70,6 +70,8 @@ void MainWindow::LayOutMainWindow() {
   level_ = CentredLabel(panel, "LEVEL", QStringLiteral("1"), {30, 192, 60, 40}, WindowFont(27));
   level_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   level_->setLineWidth(2);
+  moves_ = CentredLabel(panel, "Moves", QString(), {10, 240, 100, 40}, WindowFont(15, true));
+  moves_->hide();  // the window as it has always been, unless the player asks for the counter
   // The keyboard's home: an invisible button that holds the focus and hands keys to the session.
   focusButton_ = new QPushButton(panel);
   focusButton_->setObjectName(QStringLiteral("FocusButton"));

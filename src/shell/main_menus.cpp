@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -71,6 +72,13 @@ void MainWindow::BuildMenus() {
   QAction* actual = add(view, "ActualSize", QStringLiteral("&Actual Size"), [this] { SetZoom(1); });
   actual->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
   for (QAction* a : view->actions()) a->setShortcutContext(Qt::ApplicationShortcut);
+  view->addSeparator();
+  counterItem_ = add(view, "MoveCounter", QStringLiteral("&Move Counter"), [this] {
+    ShowMoveCounter(counterItem_->isChecked());
+    if (const QString failed = files_.SaveMoveCounter(counterItem_->isChecked()); !failed.isEmpty())
+      ReportLater(failed);
+  });
+  counterItem_->setCheckable(true);
 
   QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
   help->setObjectName(QStringLiteral("mnuHelp"));
@@ -137,10 +145,26 @@ void MainWindow::ShowSoundChecks() {
 }
 
 // Undo and Redo greyed out when there is nothing to do; input anywhere stops a solution that plays.
+void MainWindow::ShowMoveCounter(bool shown) {
+  counterItem_->setChecked(shown);
+  moves_->setVisible(shown);
+  SessionChanged();
+}
+
 void MainWindow::SessionChanged() {
   undoItem_->setEnabled(session_->CanUndo());
   redoItem_->setEnabled(session_->CanRedo());
   const GameSession::Mode mode = session_->mode();
+  if (moves_->isVisible()) moves_->setText(QStringLiteral("MOVES\n%1").arg(session_->KeysSinceStart().size()));
+  // While a solution plays, a quiet line says how to stop it.
+  const bool playsSolution = mode == GameSession::Mode::Watching || mode == GameSession::Mode::ShowingSolution;
+  if (playsSolution && !solutionNoticed_)
+    ShowNotice(mode == GameSession::Mode::Watching
+                   ? QStringLiteral("Watching a solution: Escape or a click stops it.")
+                   : QStringLiteral("Showing the solution: any key or a click stops it."));
+  else if (!playsSolution && solutionNoticed_ && notice_)
+    notice_->hide();
+  solutionNoticed_ = playsSolution;
   const bool filter = mode == GameSession::Mode::Watching || mode == GameSession::Mode::ShowingSolution;
   if (filter == filtering_) return;
   filtering_ = filter;

@@ -141,6 +141,7 @@ void MainWindow::LoadSettings() {
   QStringList notices;
   const Settings s = files_.OpenSettings(game().LevelCount, notices);
   ReportAllLater(notices);
+  ShowMoveCounter(s.moveCounter);
   cues_.SetOption(SoundOptionFromNumber(s.Sounds));
   ShowSoundChecks();
   SetZoom(s.Zoom ? *s.Zoom : FirstZoom(AvailableArea().size()));
@@ -520,7 +521,10 @@ void MainWindow::Halted(const Event& ending) {
 
 // Written the moment the level is completed, so that no solved level is lost to a crash.
 void MainWindow::LevelCompleted(const History::Solution& solved) {
+  std::optional<std::size_t> best;
   if (PlayerSolutions* solutions = files_.solutions()) {
+    if (const auto mine = solutions->Best().find(solved.level); mine != solutions->Best().end())
+      best = mine->second.size();
     try {
       solutions->Offer(solved.level, solved.keys);
     } catch (const std::exception& e) {
@@ -528,6 +532,20 @@ void MainWindow::LevelCompleted(const History::Solution& solved) {
     }
   }
   SaveProgress();  // a finished level is never lost to a crash or a killed program
+  // The moment of success, said quietly over the board while the password box is up.
+  const std::size_t moves = solved.keys.size();
+  QString said = QStringLiteral("Level %1 completed in %2 move%3")
+                     .arg(solved.level)
+                     .arg(moves)
+                     .arg(moves == 1 ? QString() : QStringLiteral("s"));
+  if (!best || moves < *best)
+    said += best ? QStringLiteral(": your best yet.") : QStringLiteral(".");
+  else
+    said += QStringLiteral(". Your best: %1.").arg(*best);
+  const SolutionList known = files_.KnownSolutions();
+  if (const auto shortest = known.find(solved.level); shortest != known.end())
+    said += QStringLiteral(" Shortest known: %1.").arg(shortest->second.size());
+  ShowNotice(said);
 }
 
 void MainWindow::Tell(const QString& text) {

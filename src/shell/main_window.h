@@ -176,6 +176,7 @@ class MainWindow : public QMainWindow, public GameSession::View {
   void EndGame(int status);
   // A quiet line over the foot of the window for a few seconds; it never takes the keyboard.
   void ShowNotice(const QString& text);
+  void ShowMoveCounter(bool shown);
   bool Idle() const { return playing_ && !session_->Busy() && !session_->Ended(); }
 
   Options options_;
@@ -192,6 +193,9 @@ class MainWindow : public QMainWindow, public GameSession::View {
   QPushButton* restart_ = nullptr;
   QPushButton* focusButton_ = nullptr;
   QLabel* level_ = nullptr;
+  QLabel* moves_ = nullptr;  // the move counter, shown when the player asks for it
+  QAction* counterItem_ = nullptr;
+  bool solutionNoticed_ = false;  // the notice says how to stop a solution that plays
   TileGrid* grid_ = nullptr;
   int zoom_ = 1;
   Sprite glyph_ = Sprite::SWBUTTOFF;

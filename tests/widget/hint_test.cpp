@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -118,8 +119,12 @@ TEST(HintWindow, ShowSolutionPlaysTheRestUntilAKeyStopsIt) {
   win.Find<QAction>("mnuShowSolution")->trigger();
   WaitForSearch(win);
   ASSERT_TRUE(QTest::qWaitFor([&] { return win.Zib() == std::make_pair(3, 2); }, 20000));
+  auto* notice = win.Find<QLabel>("Notice");
+  ASSERT_TRUE(notice && notice->isVisible()) << "the player is told how to stop it";
+  EXPECT_EQ(notice->text(), "Showing the solution: any key or a click stops it.");
   QTest::keyClick(win.FocusButton(), Qt::Key_Escape);
   ASSERT_TRUE(QTest::qWaitFor([&] { return !win.w->showingSolution(); }, 5000));
+  EXPECT_FALSE(notice->isVisible()) << "and the notice goes with it";
   win.Settle();
   const std::string played = win.w->history().Keys();
   EXPECT_GE(played.size(), 3u);

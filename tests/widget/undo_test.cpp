@@ -236,3 +236,57 @@ TEST(UndoWindow, RecordsListTheLevelsAndWatchingPutsTheGameBack) {
 
 }  // namespace
 }  // namespace zib::test
+
+namespace zib::test {
+namespace {
+
+// The moves since the level last began, counted where the player asks for them (the window is as
+// it was until then), and the moment a level is completed said over the board.
+TEST(MoveCounter, CountsSinceTheLevelBeganAndSaysHowACompletionWent) {
+  const auto known = [](const QString& dir) { std::ofstream(dir.toStdString() + "/solutions.txt") << "1 >>\n"; };
+  QString folder;
+  {
+    Window win({MakeLevel({"Z.X", "..."}), MakeLevel({"Z"})}, true, known);
+    win.w->show();
+    folder = win.dir.path();
+    auto* moves = win.Find<QLabel>("Moves");
+    EXPECT_FALSE(moves->isVisible()) << "off at first";
+    win.Find<QAction>("MoveCounter")->trigger();
+    ASSERT_TRUE(moves->isVisible());
+    EXPECT_EQ(moves->text(), "MOVES\n0");
+    win.Tap(Qt::Key_Down);
+    win.Tap(Qt::Key_Right);
+    EXPECT_EQ(moves->text(), "MOVES\n2");
+    win.Tap(Qt::Key_R);
+    EXPECT_EQ(moves->text(), "MOVES\n0") << "a restart begins the count again";
+    win.Tap(Qt::Key_Down);
+    win.Tap(Qt::Key_Up);
+    {
+      BoxCloser closer;
+      win.Tap(Qt::Key_Right);
+      win.Tap(Qt::Key_Right);
+    }
+    auto* notice = win.Find<QLabel>("Notice");
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->text(), "Level 1 completed in 4 moves. Shortest known: 2.");
+    EXPECT_EQ(moves->text(), "MOVES\n0") << "the next level begins";
+    std::ifstream in(win.w->settingsPath().toStdString());
+    const std::string ini{std::istreambuf_iterator<char>(in), {}};
+    EXPECT_NE(ini.find("MoveCounter=1"), std::string::npos) << ini;
+    // Level 1 again, in fewer moves: the best yet.
+    GameSession& session = win.w->session();
+    session.Play([&] {
+      Script start = StartLevel(session.game(), 1, 2);
+      session.LevelEntered();
+      return start;
+    });
+    win.Settle();
+    BoxCloser closer;
+    win.Tap(Qt::Key_Right);
+    win.Tap(Qt::Key_Right);
+    EXPECT_EQ(notice->text(), "Level 1 completed in 2 moves: your best yet. Shortest known: 2.");
+  }
+}
+
+}  // namespace
+}  // namespace zib::test

@@ -1,6 +1,7 @@
 #include "shell/boxes.h"
 
 #include <QApplication>
+#include <QStyle>
 #include <utility>
 
 namespace zib {
@@ -21,6 +22,18 @@ QMessageBox* OpenBox(QWidget* over, QMessageBox::Icon icon, const QString& title
   auto* box = new QMessageBox(icon, title, text, buttons, over);
   box->setObjectName(QString::fromLatin1(name));
   box->setFont(BoxFont(zoom));
+  if (zoom > 1 && !box->iconPixmap().isNull()) {  // the icon at the text's size too
+    const int side = box->style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, box) * zoom;
+    const QStyle::StandardPixmap standard = icon == QMessageBox::Critical   ? QStyle::SP_MessageBoxCritical
+                                            : icon == QMessageBox::Warning  ? QStyle::SP_MessageBoxWarning
+                                            : icon == QMessageBox::Question ? QStyle::SP_MessageBoxQuestion
+                                                                            : QStyle::SP_MessageBoxInformation;
+    QPixmap picture = box->style()->standardIcon(standard, nullptr, box).pixmap(side, side);
+    if (picture.deviceIndependentSize().toSize() != QSize(side, side))  // a theme without that size
+      picture =
+          picture.scaled(QSize(side, side) * picture.devicePixelRatio(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    box->setIconPixmap(picture);
+  }
   box->setAttribute(Qt::WA_DeleteOnClose);
   QObject::connect(box, &QMessageBox::finished, box, [box, answered = std::move(answered)] {
     QAbstractButton* clicked = box->clickedButton();

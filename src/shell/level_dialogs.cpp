@@ -10,6 +10,7 @@
 
 #include "progress/password.h"
 #include "shell/about_box.h"
+#include "shell/boxes.h"
 #include "shell/window_font.h"
 
 namespace zib {
@@ -116,13 +117,9 @@ void GoToDialog::OkClicked() {
   const GoToOutcome outcome = JudgeGoTo(level_->text().toStdString(), password_->text().toStdString(),
                                         static_cast<std::uint8_t>(highest), static_cast<std::uint8_t>(count));
   if (outcome.KeepsDialogOpen()) {
-    auto* box =
-        new QMessageBox(QMessageBox::Critical, QStringLiteral("Error"),
-                        QString::fromLatin1(outcome.message.data(), static_cast<qsizetype>(outcome.message.size())),
-                        QMessageBox::Ok, this);
-    box->setObjectName(QStringLiteral("InvalidPassword"));
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
+    OpenBox(this, QMessageBox::Critical, QStringLiteral("Error"),
+            QString::fromLatin1(outcome.message.data(), static_cast<qsizetype>(outcome.message.size())),
+            QMessageBox::Ok, "InvalidPassword", zoom_);
     return;
   }
   accept();

@@ -18,9 +18,13 @@ class CentredDialog : public QDialog {
  public:
   CentredDialog(QWidget* mainWindow, const char* name, const QString& caption, QSize client);
 
+  // The game's zoom, for the boxes it opens.
+  void SetBoxZoom(int k) { zoom_ = k; }
+
  protected:
   bool event(QEvent* e) override;
   QWidget* main_;
+  int zoom_ = 1;
 };
 
 class PasswordDialog : public CentredDialog {  // PSWDSHOW

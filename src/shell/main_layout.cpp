@@ -13,6 +13,7 @@
 #include "shell/help_viewer.h"
 #include "shell/level_dialogs.h"
 #include "shell/main_window.h"
+#include "shell/records_dialog.h"
 #include "shell/tile_grid.h"
 #include "shell/window_font.h"
 #include "shell/zoom.h"
@@ -144,6 +145,7 @@ void MainWindow::SetZoom(int k) {
   if (goToDialog_ && !goToDialog_->isVisible()) goToDialog_.reset();
   if (passwordDialog_ && !passwordDialog_->isVisible()) passwordDialog_.reset();
   if (about_ && !about_->isVisible()) about_.reset();
+  if (records_ && !records_->isVisible()) records_.reset();
   layout()->activate();
   adjustSize();
   KeepOnScreen();

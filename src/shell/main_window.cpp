@@ -159,6 +159,7 @@ GoToDialog& MainWindow::GoToDialogBox() {
     goToDialog_ = std::make_unique<GoToDialog>(
         this, [this] { return std::pair<int, int>(game().HighestLevel, game().LevelCount); });
     ApplyZoom(goToDialog_.get(), zoom_);
+    goToDialog_->SetBoxZoom(zoom_);
   }
   return *goToDialog_;
 }
@@ -260,6 +261,7 @@ void MainWindow::OpenBoardCommand() {
   dialog->setObjectName(QStringLiteral("OpenBoardDialog"));
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   dialog->setFileMode(QFileDialog::ExistingFile);
+  dialog->setFont(BoxFont(zoom_));
   dialog->setNameFilters({QStringLiteral("Board files (*.brd *.BRD)"), QStringLiteral("All files (*)")});
   if (!recentBoards().empty())
     dialog->setDirectory(
@@ -283,7 +285,11 @@ void MainWindow::GoToLevelCommand() {
 
 void MainWindow::RecordsCommand() {
   if (!files_.solutions()) return;
-  if (!records_) records_ = std::make_unique<RecordsDialog>(this);
+  if (!records_) {
+    records_ = std::make_unique<RecordsDialog>(this);
+    records_->setFont(BoxFont(zoom_));
+    records_->resize(records_->size() * zoom_);
+  }
   records_->Open(game().HighestLevel, files_.solutions()->Best(), files_.KnownSolutions(),
                  [this](const RecordsDialog::Choice& choice) {
                    session_->Command([this, choice] {

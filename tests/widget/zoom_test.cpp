@@ -9,8 +9,11 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStyle>
+#include <QTest>
 #include <QTextBrowser>
 
 #include "progress/settings.h"
@@ -104,6 +107,37 @@ TEST(Zoom, PanelTextAndDialogsGrowWithTheFactor) {
   win.Find<QAction>("ActualSize")->trigger();
   EXPECT_EQ(win.w->zoom(), 1);
   EXPECT_FALSE(win.Find<QAction>("ZoomOut")->isEnabled());
+}
+
+// Every box the game opens comes up at the game's factor: its text, its icon, its size.
+TEST(Zoom, BoxesComeUpAtTheGamesFactor) {
+  Window win({MakeLevel({"Z.X"}), MakeLevel({"Z"})}, true, {}, OnScreen(kLargeScreen));
+  win.w->show();
+  win.w->SetZoom(2);
+  const qreal text1 = QApplication::font().pointSizeF();
+  const struct {
+    const char* name;
+    std::function<void()> open;
+  } cases[] = {
+      {"Records", [&] { win.w->RecordsCommand(); }},
+      {"HintAnswer", [&] { win.w->Tell("nothing to say"); }},
+      {"StuckBox", [&] { win.w->OfferUndo(2, [] {}); }},
+      {"OpenBoardDialog", [&] { win.w->OpenBoardCommand(); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.open();
+    QWidget* box = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (box = QApplication::activeModalWidget()); }, 10000));
+    EXPECT_EQ(box->objectName(), c.name);
+    EXPECT_EQ(box->font().pointSizeF(), 2 * text1);
+    if (auto* message = qobject_cast<QMessageBox*>(box)) {
+      const int side = message->style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, message);
+      EXPECT_EQ(message->iconPixmap().deviceIndependentSize().toSize(), QSize(side, side) * 2);
+    }
+    static_cast<QDialog*>(box)->reject();
+    ASSERT_TRUE(QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }, 10000));
+  }
 }
 
 TEST(Zoom, ZoomInStopsWhereTheWindowStillFits) {

@@ -223,3 +223,32 @@ TEST(Help, TheEditorTopicNamesEveryMenuItemAndShortcutOfTheEditor) {
 
 }  // namespace
 }  // namespace zib::test
+
+namespace zib::test {
+namespace {
+
+// The game's help comes up at its zoom over its window, and closing the game closes the help
+// and ends the program: the game never outlives its window.
+TEST(Help, ClosingTheGameClosesItsHelpAndEndsTheProgram) {
+  int ended = -1;
+  Window win({MakeLevel({"Z"})}, true, {}, [&](MainWindow::Options& o) {
+    o.screenArea = QRect(0, 0, 1920, 1080);
+    o.quit = [&](int status) { ended = status; };
+  });
+  win.w->show();
+  win.w->SetZoom(2);
+  win.w->OpenHelp(HelpViewer::CommandsContext);
+  HelpViewer* help = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* h = qobject_cast<HelpViewer*>(w); h && h->isVisible()) help = h;
+  ASSERT_TRUE(help);
+  EXPECT_EQ(help->size(),
+            (HelpViewer::SizeAt1x * 2).boundedTo(QGuiApplication::primaryScreen()->availableGeometry().size()))
+      << "at the game's zoom";
+  EXPECT_TRUE(win.w->close());
+  EXPECT_FALSE(help->isVisible());
+  EXPECT_EQ(ended, 0);
+}
+
+}  // namespace
+}  // namespace zib::test

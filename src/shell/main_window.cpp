@@ -94,6 +94,20 @@ bool MainWindow::Start() {
     Fatal(QStringLiteral("000.\rCannot find file SPRNGZIB.BRD"));
     return false;
   }
+  // The rules refuse every damaged level of the game's own board as they load it, but one: a
+  // level stored under another number is played, and would be saved, as that number. Such a
+  // level is said once at start and is not started from (see StartAt and Levels).
+  if (playingOwnLevels()) {
+    try {
+      for (const FileLevel& level : ReadFileContents(ReadWholeFile(options_.boardPath.toStdString())).levels)
+        if (level.readable && level.level.record.LevelNumber != level.position) misnumbered_.insert(level.position);
+    } catch (const std::exception&) {  // an unreadable board is said by the start itself
+    }
+    for (const int level : misnumbered_)
+      ReportLater(QStringLiteral("The game's board file is damaged: its level %1 is stored as level %2.")
+                      .arg(level)
+                      .arg(StoredNumber(level)));
+  }
   // The settings need the level count; the start then counts again as part of its command.
   session_->Play([this] {
     Game& g = game();
@@ -122,11 +136,19 @@ bool MainWindow::Start() {
 Script MainWindow::StartAt(int wanted) {
   Game& g = game();
   const int highest = g.HighestLevel;
-  Script start = StartLevel(g, wanted, highest);
+  // A level stored under another number counts as one the board file cannot give.
+  auto startAt = [&](int level) {
+    if (playingOwnLevels() && misnumbered_.contains(level))
+      return Script{Event(Event::Kind::BoardRefused, 0, Sprite::BLANK,
+                          "Level " + std::to_string(level) + " is damaged: it is stored as level " +
+                              std::to_string(StoredNumber(level)) + ".")};
+    return StartLevel(g, level, highest);
+  };
+  Script start = startAt(wanted);
   // A saved level that the board file cannot give (damaged since) must not lock the player
   // out: the game starts at the highest level below it that loads, and says so.
   for (int level = wanted - 1; level >= 1 && Refused(start); --level) {
-    Script earlier = StartLevel(g, level, highest);
+    Script earlier = startAt(level);
     if (Refused(earlier)) continue;
     ReportLater(QStringLiteral("Level %1 cannot be loaded: %2 The game starts at level %3.")
                     .arg(wanted)
@@ -383,7 +405,26 @@ void MainWindow::Fatal(const QString& codeText) {
           "FatalError", zoom_, [this](QMessageBox::StandardButton) { EndGame(1); });
 }
 
-BoardFiles::Levels MainWindow::Levels() { return {game().HighestLevel, game().LevelNumber}; }
+int MainWindow::StoredNumber(int level) const {
+  try {
+    const FileContents contents = ReadFileContents(ReadWholeFile(options_.boardPath.toStdString()));
+    if (level >= 1 && level <= static_cast<int>(contents.levels.size()))
+      return contents.levels[static_cast<std::size_t>(level - 1)].level.record.LevelNumber;
+  } catch (const std::exception&) {
+  }
+  return level;
+}
+
+BoardFiles::Levels MainWindow::Levels() {
+  const Game& g = game();
+  // A damaged board can load a level under a number it does not hold: that is never saved as
+  // where the player is (the next start would fall back to level 1), nor as the highest.
+  auto held = [&g](std::uint8_t level, std::uint8_t otherwise) {
+    return level >= 1 && level <= g.LevelCount ? level : otherwise;
+  };
+  const std::uint8_t highest = held(g.HighestLevel, 1);
+  return {highest, held(g.LevelNumber, highest)};
+}
 
 BoardFiles::Options MainWindow::SharedOptions() const {
   return {static_cast<std::uint8_t>(cues_.Option()), x(), y(), zoom_};

@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QTimer>
 
 #include "progress/password.h"
@@ -99,6 +100,36 @@ TEST(ProgressKept, ASavedLevelThatCannotBeLoadedFallsBackToTheHighestBelowThatLo
         << win.errors.join(" ").toStdString();
     EXPECT_TRUE(win.errors.join(" ").endsWith("The game starts at level " + QString::number(c.startsAt) + "."));
   }
+}
+
+// A level of the game's own board stored under another number is said at start and never
+// started from; the progress in the file is neither lowered nor set to a level the board lacks.
+TEST(ProgressKept, ALevelStoredUnderAnotherNumberIsSaidAndNeverSaved) {
+  StoredLevel misnumbered = MakeLevel({"Z"});
+  Window win({MakeLevel({"ZX"}), MakeLevel({"Z"}), MakeLevel({"Z"})}, true, [&](const QString& dir) {
+    Write(dir + "/SPRNGZIB.INI", Ini(2, 2));
+    misnumbered.record.LevelNumber = 250;  // where level 2 should be
+    std::vector<StoredLevel> levels = {MakeLevel({"ZX"}), misnumbered, MakeLevel({"Z"})};
+    levels[0].record.LevelNumber = 1;
+    levels[2].record.LevelNumber = 3;
+    const auto bytes = WriteBoardFile(levels);
+    QFile f(dir + "/SPRNGZIB.BRD");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
+  });
+  ASSERT_TRUE(win.created);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return win.errors.size() >= 2; }, 10000));
+  EXPECT_EQ(win.errors, (QStringList{"The game's board file is damaged: its level 2 is stored as level 250.",
+                                     "Level 2 cannot be loaded: Level 2 is damaged: it is stored as level 250. The "
+                                     "game starts at level 1."}));
+  EXPECT_EQ(win.Find<QLabel>("LEVEL")->text(), "1");
+  EXPECT_EQ(win.w->game().HighestLevel, 2);
+  EXPECT_TRUE(win.w->close());
+  QFile file(win.dir.filePath("SPRNGZIB.INI"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QString ini = QString::fromLatin1(file.readAll());
+  EXPECT_TRUE(ini.contains(QRegularExpression("HighLev=2\\r?\\n"))) << ini.toStdString();
+  EXPECT_TRUE(ini.contains(QRegularExpression("CurLev=1\\r?\\n"))) << ini.toStdString();
 }
 
 TEST(ProgressKept, NoSoundDeviceIsSaidOnceQuietly) {

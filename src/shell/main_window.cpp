@@ -100,13 +100,14 @@ bool MainWindow::Start() {
   if (playingOwnLevels()) {
     try {
       for (const FileLevel& level : ReadFileContents(ReadWholeFile(options_.boardPath.toStdString())).levels)
-        if (level.readable && level.level.record.LevelNumber != level.position) misnumbered_.insert(level.position);
+        if (level.readable && level.level.record.LevelNumber != level.position)
+          misnumbered_[level.position] = level.level.record.LevelNumber;
     } catch (const std::exception&) {  // an unreadable board is said by the start itself
     }
-    for (const int level : misnumbered_)
+    for (const auto& [level, stored] : misnumbered_)
       ReportLater(QStringLiteral("The game's board file is damaged: its level %1 is stored as level %2.")
                       .arg(level)
-                      .arg(StoredNumber(level)));
+                      .arg(stored));
   }
   // The settings need the level count; the start then counts again as part of its command.
   session_->Play([this] {
@@ -138,10 +139,10 @@ Script MainWindow::StartAt(int wanted) {
   const int highest = g.HighestLevel;
   // A level stored under another number counts as one the board file cannot give.
   auto startAt = [&](int level) {
-    if (playingOwnLevels() && misnumbered_.contains(level))
+    if (const auto stored = misnumbered_.find(level); playingOwnLevels() && stored != misnumbered_.end())
       return Script{Event(Event::Kind::BoardRefused, 0, Sprite::BLANK,
                           "Level " + std::to_string(level) + " is damaged: it is stored as level " +
-                              std::to_string(StoredNumber(level)) + ".")};
+                              std::to_string(stored->second) + ".")};
     return StartLevel(g, level, highest);
   };
   Script start = startAt(wanted);
@@ -403,16 +404,6 @@ void MainWindow::Fatal(const QString& codeText) {
   }
   OpenBox(isVisible() ? this : nullptr, QMessageBox::Critical, QStringLiteral("Error"), text, QMessageBox::Ok,
           "FatalError", zoom_, [this](QMessageBox::StandardButton) { EndGame(1); });
-}
-
-int MainWindow::StoredNumber(int level) const {
-  try {
-    const FileContents contents = ReadFileContents(ReadWholeFile(options_.boardPath.toStdString()));
-    if (level >= 1 && level <= static_cast<int>(contents.levels.size()))
-      return contents.levels[static_cast<std::size_t>(level - 1)].level.record.LevelNumber;
-  } catch (const std::exception&) {
-  }
-  return level;
 }
 
 BoardFiles::Levels MainWindow::Levels() {

@@ -6,9 +6,9 @@
 #include <QTimer>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
-#include <set>
 
 #include "session/board_files.h"
 #include "session/game_session.h"
@@ -168,7 +168,6 @@ class MainWindow : public QMainWindow, public GameSession::View {
   PlayerSolutions::Checker SolutionChecker();
   // The levels and the options, for the settings file.
   BoardFiles::Levels Levels();
-  int StoredNumber(int level) const;  // the number a level of the game's own board is stored under
   BoardFiles::Options SharedOptions() const;
   // False when the file could not be written (the player has been told, `then` after the box).
   bool SaveSettings(std::function<void()> then = {});
@@ -188,9 +187,9 @@ class MainWindow : public QMainWindow, public GameSession::View {
   bool playing_ = false;  // start-up succeeded
   bool fatal_ = false;    // a fatal error ended the game: nothing is saved after it
   bool exiting_ = false;
-  bool filtering_ = false;
-  std::set<int> misnumbered_;  // levels of the game's own board stored under another number  // the whole application's
-                               // input, while a solution plays
+  bool filtering_ = false;  // the whole application's input, while a solution plays
+  // Levels of the game's own board stored under another number: place -> the number stored.
+  std::map<int, int> misnumbered_;
 
   QWidget* client_ = nullptr;
   QPushButton* swmode_ = nullptr;

@@ -25,9 +25,10 @@ Settings BoardFiles::OpenSettings(std::uint8_t levelCount, QStringList& notices)
   const SettingsLocation where = ChooseSettingsLocation(places_.programDir, configDir, writable);
   load_ = where.load;
   save_ = where.save;
-  if (!where.whyNoSave.empty())
-    notices << QStringLiteral("Your progress cannot be saved: %1. The game goes on without saving.")
-                   .arg(QString::fromStdString(where.whyNoSave));
+  whyNoSave_ = where.whyNoSave.empty()
+                   ? QString()
+                   : QStringLiteral("Your progress cannot be saved: %1. The game goes on without saving.")
+                         .arg(QString::fromStdString(where.whyNoSave));
   const Settings s = LoadSettings(load_, levelCount);
   recent_ = s.recentBoards;
   // A second copy of the game on the same settings says so; the saves of both keep the higher level.

@@ -31,9 +31,12 @@ class BoardFiles {
   explicit BoardFiles(Places places);
 
   // Finds the settings file and reads what every board shares (sounds, the window, the boards
-  // played last). What the player should be told is added to `notices`.
+  // played last). What the player should be told is added to `notices`, except that nothing
+  // can be saved, which `whyNoSave()` says.
   Settings OpenSettings(std::uint8_t levelCount, QStringList& notices);
   std::filesystem::path settingsPath() const { return save_; }  // empty: nowhere safe
+  // Why nothing will be saved, in the player's words; empty where the progress is kept.
+  const QString& whyNoSave() const { return whyNoSave_; }
 
   bool PlayingOwn() const { return custom_.file.isEmpty(); }
   QString BoardFile() const;  // the board file being played, absolute
@@ -90,6 +93,7 @@ class BoardFiles {
 
   Places places_;
   std::filesystem::path load_, save_;
+  QString whyNoSave_;
   std::unique_ptr<QLockFile> lock_;
   struct {
     QString file;     // empty: the game's own levels

@@ -206,6 +206,19 @@ void HelpViewer::PlaceBeside(const QWidget* window) {
   const QScreen* screen = top && top->screen() ? top->screen() : QGuiApplication::primaryScreen();
   const QRect over = top ? top->frameGeometry() : screen ? screen->availableGeometry() : QRect();
   Place(SizeAt1x * zoom_, over, top);
+  framePending_ = frameGeometry() == geometry();
+}
+
+bool HelpViewer::event(QEvent* e) {
+  const bool handled = QWidget::event(e);
+  if (framePending_ && isVisible() && (e->type() == QEvent::Move || e->type() == QEvent::Resize) &&
+      frameGeometry() != geometry()) {
+    // The title bar came after the window was placed: keep the whole of it on the screen.
+    framePending_ = false;
+    const QScreen* s = screen();
+    if (s && !s->availableGeometry().contains(frameGeometry())) Place(size(), frameGeometry(), this);
+  }
+  return handled;
 }
 
 void HelpViewer::Open(int context) {

@@ -70,6 +70,9 @@ class HelpViewer : public QWidget {
   HelpBrowser* browser() const { return browser_; }
   int zoom() const { return zoom_; }
 
+ protected:
+  bool event(QEvent* e) override;
+
  private:
   void Load();
   void Follow(const QUrl& link);
@@ -82,6 +85,8 @@ class HelpViewer : public QWidget {
   HelpBrowser* browser_;
   bool loaded_ = false;
   int zoom_ = 1;
+  // Placed before its frame was known: fitted again once a window manager has framed it.
+  bool framePending_ = false;
 };
 
 }  // namespace zib

@@ -38,6 +38,7 @@ QWidget* Piece(QWidget* parent, const char* name) {
 
 // How long the quiet notice stays.
 constexpr int NoticeMs = 8000;
+constexpr int NoticeMsPerCharacter = 70;
 
 }  // namespace
 
@@ -185,10 +186,13 @@ void MainWindow::ShowNotice(const QString& text) {
   const int k = zoom_;
   notice_->setFont(WindowFont(12 * k));
   notice_->setText(text);
-  notice_->setGeometry(client_->width() / 2 - 150 * k, client_->height() - 60 * k, 300 * k, 50 * k);
+  // A longer text wraps upwards from the foot, and stays long enough to be read.
+  const int width = 300 * k;
+  const int height = std::max(50 * k, notice_->heightForWidth(width) + 8 * k);
+  notice_->setGeometry(client_->width() / 2 - width / 2, client_->height() - 10 * k - height, width, height);
   notice_->show();
   notice_->raise();
-  noticeTimer_.start(NoticeMs);
+  noticeTimer_.start(std::max<qsizetype>(NoticeMs, text.size() * NoticeMsPerCharacter));
 }
 
 }  // namespace zib

@@ -16,6 +16,7 @@
 #include "shell/about_box.h"
 #include "shell/boxes.h"
 #include "shell/editor_window.h"
+#include "shell/focus_return.h"
 #include "shell/help_viewer.h"
 #include "shell/level_dialogs.h"
 #include "shell/records_dialog.h"
@@ -48,6 +49,7 @@ MainWindow::MainWindow(Options options)
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
   setFont(WindowFont(17));
+  new FocusReturn(this);
   if (!options_.quit) options_.quit = [](int status) { QApplication::exit(status); };
   GameSession::Options play;
   play.search = options_.search;
@@ -164,6 +166,10 @@ void MainWindow::LoadSettings() {
   QStringList notices;
   const Settings s = files_.OpenSettings(game().LevelCount, notices);
   ReportAllLater(notices);
+  // Said quietly over the board once it shows: the game plays on, and a box would hold up the
+  // first keys for something the player can do nothing about now.
+  if (const QString why = files_.whyNoSave(); !why.isEmpty())
+    QTimer::singleShot(0, this, [this, why] { ShowNotice(why); });
   ShowMoveCounter(s.moveCounter);
   cues_.SetOption(SoundOptionFromNumber(s.Sounds));
   ShowSoundChecks();
@@ -622,7 +628,10 @@ void MainWindow::SearchProgress(std::optional<std::size_t> positions) {
     connect(progress_, &QDialog::finished, this, [this] { session_->CancelSearch(); });
   }
   progress_->setLabelText(QStringLiteral("Looking for the way out: %L1 positions tried...").arg(*positions));
-  if (!progress_->isVisible()) progress_->open();
+  if (!progress_->isVisible()) {
+    progress_->open();
+    CentreOverMainWindow(progress_, this);
+  }
 }
 
 }  // namespace zib

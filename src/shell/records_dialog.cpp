@@ -7,6 +7,8 @@
 #include <QVBoxLayout>
 #include <utility>
 
+#include "shell/about_box.h"
+
 namespace zib {
 namespace {
 QTableWidgetItem* Cell(const QString& text) {
@@ -70,6 +72,7 @@ void RecordsDialog::Open(int highestLevel, const SolutionList& mine, const Solut
   shortest_->setEnabled(false);
   wantShortest_ = false;
   open();
+  if (parentWidget()) CentreOverMainWindow(this, parentWidget()->window());
 }
 
 void RecordsDialog::done(int result) {

@@ -15,6 +15,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <optional>
+#include <sstream>
 #include <thread>
 
 #include "authoring/level_edit.h"
@@ -506,6 +509,147 @@ TEST(RealWindow, TermEndsTheGameWhateverIsOpen) {
     EXPECT_TRUE(std::filesystem::exists(game.folder + "/SPRNGZIB.INI"));
   }
 }
+
+// A window manager (openbox) on the current display for as long as it lives: started, and
+// waited for until it has taken over the screen.
+struct WindowManager {
+  WindowManager() {
+    pid = Spawn({"openbox", "--sm-disable"}, {}, "/dev/null");
+    for (int i = 0; i < 400 && !Managing(); ++i) std::this_thread::sleep_for(50ms);
+  }
+  ~WindowManager() {
+    if (pid <= 0) return;
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
+  }
+  static bool Managing() {
+    return XClient("xprop -root _NET_SUPPORTING_WM_CHECK").find("window id") != std::string::npos;
+  }
+  pid_t pid = -1;
+};
+
+// Where a window lies on the screen, as X has it.
+QRect Geometry(const std::string& window) {
+  const std::string info = XClient("xwininfo -id " + window);
+  auto field = [&](const char* name) {
+    const auto at = info.find(name);
+    return at == std::string::npos ? -1 : std::stoi(info.substr(at + std::strlen(name)));
+  };
+  return {field("Absolute upper-left X:"), field("Absolute upper-left Y:"), field("Width:"), field("Height:")};
+}
+
+// As CellsDiffering, for a window at a whole zoom: every picture k times as large.
+int CellsDifferingAt(const QImage& shot, const ViewCells& engine, int k) {
+  const QImage img = shot.convertToFormat(QImage::Format_RGB32);
+  const int menu = img.height() - 389 * k;
+  const int side = 23 * k;
+  int differing = 0;
+  for (int cell = 1; cell <= 225; ++cell) {
+    const int x = k * (155 + 23 * ((cell - 1) % 15)), y = menu + k * (22 + 23 * ((cell - 1) / 15));
+    const QImage want = Sprite(std::string(SpriteName(engine.cell[cell]))).scaled(side, side);  // repeated pixels
+    bool same = x + side <= img.width() && y + side <= img.height() && y >= 0;
+    for (int py = 0; py < side && same; ++py)
+      for (int px = 0; px < side && same; ++px) same = img.pixel(x + px, y + py) == want.pixel(px, py);
+    if (!same) ++differing;
+  }
+  return differing;
+}
+
+int ViewBecomesAt(const Game& game, const ViewCells& engine, int k) {
+  int differing = 0;
+  for (int i = 0; i < 100; ++i) {
+    if ((differing = CellsDifferingAt(game.Shot(), engine, k)) == 0) break;
+    std::this_thread::sleep_for(100ms);
+  }
+  return differing;
+}
+
+// Every box and window the game opens, at 1x and at 2x, with and without a window manager: at
+// the game's zoom, over the game window, holding the keys while it is up and giving them back to
+// the board when it closes, all with real keys and nothing else touching the focus.
+void BoxesAtTheGamesZoomGiveTheKeysBack(bool managed) {
+  OtherScreen screen("1920x1080x24");
+  ASSERT_FALSE(screen.server.display.empty()) << "Xvfb did not start";
+  std::optional<WindowManager> wm;
+  if (managed) {
+    wm.emplace();
+    ASSERT_TRUE(WindowManager::Managing()) << "openbox did not start";
+  }
+  const struct {
+    const char* what;
+    std::string open;   // keys, after the menu if any
+    std::string menu;   // the menu's Alt key, or nothing
+    std::string title;  // of the window it opens
+    std::string close;  // keys that close it
+    bool overGame;      // centred over the game window (the help may stand beside it)
+  } boxes[] = {
+      {"About", "a", "alt+h", "About SprungZib", "Escape", true},
+      {"Go To", "g", "alt+f", "Enter Password", "Escape", true},
+      {"Records", "c", "alt+m", "Records", "Escape", true},
+      {"a hint's answer", "ctrl+h", "", "SprungZib", "Return", true},
+      {"the help", "F1", "", "SprungZib Help", "Escape", false},
+  };
+  std::map<std::string, QSize> atOne;
+  for (int k : {1, 2}) {
+    SCOPED_TRACE("zoom " + std::to_string(k) + (managed ? " with openbox" : " without a window manager"));
+    Game game({MakeLevel(kBoard)}, "[GAME]\nSounds=0\n[VIEW]\nZoom=" + std::to_string(k) + "\n");
+    ASSERT_FALSE(game.window.empty());
+    Play engine(MakeLevel(kBoard));
+    ASSERT_EQ(ViewBecomesAt(game, engine.view, k), 0);
+    // The pointer away from every window: without a window manager, X would otherwise hand the
+    // keys to whatever window lies under it, which hides a box that never took the keyboard.
+    game.Keys("mousemove 0 0");
+    const std::string pid = std::to_string(game.pid);
+    char step = '>';
+    for (const auto& b : boxes) {
+      SCOPED_TRACE(b.what);
+      if (!b.menu.empty()) game.OpenMenu(b.menu);
+      game.Keys("key " + b.open);
+      // The game's own window is titled "SprungZib" too: the box is the other one.
+      const std::string search = "--onlyvisible --pid " + pid + " --name '^" + b.title + "$'";
+      std::string box;
+      for (int i = 0; i < 400 && box.empty(); ++i) {
+        const std::string found = XClient("xdotool search " + search);
+        std::istringstream lines(found);
+        for (std::string w; std::getline(lines, w);)
+          if (w != game.window) box = w;
+        if (box.empty()) std::this_thread::sleep_for(50ms);
+      }
+      ASSERT_FALSE(box.empty()) << b.what << " did not open";
+      const QRect at = Geometry(box), over = Geometry(game.window);
+      std::printf("%s at %dx: %dx%d at %d,%d over the game's %dx%d at %d,%d\n", b.what, k, at.width(), at.height(),
+                  at.x(), at.y(), over.width(), over.height(), over.x(), over.y());
+      EXPECT_TRUE(QRect(0, 0, 1920, 1080).contains(at))
+          << at.x() << "," << at.y() << " " << at.width() << "x" << at.height();
+      if (b.overGame) {
+        EXPECT_LE(std::abs(at.center().x() - over.center().x()), 40) << "centred across the game";
+        EXPECT_LE(std::abs(at.center().y() - over.center().y()), 40) << "centred down the game";
+      } else {
+        EXPECT_TRUE(at.intersects(over.adjusted(-40, -40, 40, 40))) << "over or beside the game";
+      }
+      if (k == 1) {
+        atOne[b.what] = at.size();
+      } else {
+        EXPECT_GE(at.width(), atOne[b.what].width() * 3 / 2) << "as wide as the game's zoom makes it";
+        EXPECT_GE(at.height(), atOne[b.what].height() * 3 / 2) << "as tall as the game's zoom makes it";
+      }
+      // The box has the keys: its closing key closes it, and the next arrow moves the hero.
+      game.Keys("key " + b.close);
+      for (int i = 0; i < 400 && !XClient("xdotool search " + search + " | grep -vx " + game.window).empty(); ++i)
+        std::this_thread::sleep_for(50ms);
+      ASSERT_TRUE(XClient("xdotool search " + search + " | grep -vx " + game.window).empty())
+          << b.close << " did not close it";
+      game.Keys(step == '>' ? "key Right" : "key Left");
+      engine.Key(step);
+      EXPECT_EQ(ViewBecomesAt(game, engine.view, k), 0) << "the arrow after the box moves the hero";
+      step = step == '>' ? '<' : '>';
+    }
+  }
+}
+
+TEST(RealWindow, BoxesAtTheGamesZoomGiveTheKeysBackWithoutAWindowManager) { BoxesAtTheGamesZoomGiveTheKeysBack(false); }
+
+TEST(RealWindow, BoxesAtTheGamesZoomGiveTheKeysBackWithAWindowManager) { BoxesAtTheGamesZoomGiveTheKeysBack(true); }
 
 // A folder whose name is not valid UTF-8 (Latin-1 "\xe9t\xe9") is still the program's folder:
 // the settings are written there, not at the root.

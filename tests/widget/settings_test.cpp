@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -45,23 +46,34 @@ TEST(SettingsFile, ReadOnlyProgramFolderKeepsProgressInTheUsersFolder) {
   EXPECT_EQ(again.w->game().LevelNumber, 3);
 }
 
-TEST(SettingsFile, NowhereSafeToSaveIsSaidOnceAndThePlayGoesOn) {
+TEST(SettingsFile, NowhereSafeToSaveIsSaidOnceQuietlyAndThePlayGoesOn) {
   QTemporaryDir config;
   QDir(config.path()).mkdir("open");
   QFile::setPermissions(config.filePath("open"), QFileDevice::Permissions(0x7777));  // rwx for all
-  Window win({MakeLevel({"Z."})}, true, {}, [&](MainWindow::Options& o) {
+  Window win({MakeLevel({"Z.X"}), MakeLevel({"Z"})}, true, {}, [&](MainWindow::Options& o) {
     o.programDirWritable = false;
     o.configDir = config.filePath("open/sprungzib");
   });
   ASSERT_TRUE(win.created);
   win.w->show();
-  EXPECT_TRUE(QTest::qWaitFor([&] { return !win.errors.isEmpty(); }, 2000));
-  EXPECT_EQ(win.errors, QStringList{"Your progress cannot be saved: the folder " + config.filePath("open") +
-                                    " can be written by other users. The game goes on without saving."});
+  // A quiet line over the board, wholly inside the window and tall enough for its text; no box.
+  QLabel* notice = nullptr;
+  ASSERT_TRUE(QTest::qWaitFor([&] { return (notice = win.Find<QLabel>("Notice")) && notice->isVisible(); }, 2000));
+  EXPECT_EQ(notice->text(), "Your progress cannot be saved: the folder " + config.filePath("open") +
+                                " can be written by other users. The game goes on without saving.");
+  EXPECT_TRUE(notice->parentWidget()->rect().contains(notice->geometry()));
+  EXPECT_GE(notice->height(), notice->heightForWidth(notice->width()));
+  EXPECT_TRUE(win.errors.isEmpty()) << win.errors.join('\n').toStdString();
+  // Nothing more is said when a level is completed, its solution cannot be kept, or the game ends.
   win.Tap(Qt::Key_Right);
   EXPECT_EQ(win.Zib(), std::make_pair(1, 2));
+  {
+    BoxCloser closer;  // the next level's password
+    win.Tap(Qt::Key_Right);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return win.w->game().LevelNumber == 2 && !win.w->turnRunning(); }, 5000));
+  }
   EXPECT_TRUE(win.w->close());
-  EXPECT_EQ(win.errors.size(), 1);
+  EXPECT_TRUE(win.errors.isEmpty()) << win.errors.join('\n').toStdString();
   EXPECT_TRUE(QDir(config.filePath("open")).isEmpty());
   EXPECT_FALSE(QFile::exists(win.dir.filePath("SPRNGZIB.INI")));
 }

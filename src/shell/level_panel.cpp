@@ -17,7 +17,6 @@ namespace zib {
 
 LevelPanel::LevelPanel(LevelSet& set, QWidget* parent) : QWidget(parent), set_(set) {
   setObjectName(QStringLiteral("LevelPanel"));
-  setMaximumWidth(300);
   auto* v = new QVBoxLayout(this);
   auto* form = new QFormLayout;
   v->addLayout(form);

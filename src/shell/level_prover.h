@@ -1,6 +1,7 @@
 // Proving a level from the editor: the critique of its copy runs as the shared background search
 // with a box that shows how far it has got and cancels it, and the verdict shows in a box of its
-// own, from which a shortest solution can be watched.
+// own, in plain words first (the critique by the house rules behind Details), from which a
+// shortest solution can be watched.
 #pragma once
 
 #include <QObject>
@@ -31,6 +32,7 @@ class LevelProver : public QObject {
   bool running() const { return job_.Running(); }
   // The last proof's words (empty before one), and its solution.
   QString proofText() const { return proofText_; }
+  QString proofDetails() const { return proofDetails_; }
   const std::string& proofKeys() const { return proofKeys_; }
 
  signals:
@@ -47,6 +49,7 @@ class LevelProver : public QObject {
   BackgroundJob job_;
   QProgressDialog* progress_ = nullptr;
   QString proofText_;
+  QString proofDetails_;
   std::string proofKeys_;
 };
 

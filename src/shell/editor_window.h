@@ -53,6 +53,8 @@ class EditorWindow : public QMainWindow {
   explicit EditorWindow(Options options, QWidget* parent = nullptr);
   ~EditorWindow() override;
 
+  int zoom() const { return options_.zoom; }
+
   // The level set: starts as one level.
   void EditLevel(EditedLevel level, std::filesystem::path file = {});
   int levelCount() const { return set_.count(); }

@@ -380,14 +380,7 @@ void MainWindow::EditLevelCommand() {
     }
     editor_->resize(editor_->sizeHint());
   }
-  if (!editor_->isVisible()) {  // over the game window, inside the screen
-    const QRect area = AvailableArea();
-    QRect place(QPoint(), editor_->size());
-    place.moveCenter(frameGeometry().center());
-    place.moveLeft(std::max(area.left(), std::min(place.left(), area.right() - place.width())));
-    place.moveTop(std::max(area.top(), std::min(place.top(), area.bottom() - place.height())));
-    editor_->move(place.topLeft());
-  }
+  const bool place = !editor_->isVisible();
   // An editor holding changes keeps them; otherwise it takes the level being played, as stored.
   if (!editor_->isVisible() || editor_->levelCount() == 0 || !editor_->editor().Modified()) {
     try {
@@ -402,6 +395,14 @@ void MainWindow::EditLevelCommand() {
     }
   }
   editor_->show();
+  if (place) {  // over the game window, inside the screen, once the editor has its final size
+    const QRect area = AvailableArea();
+    QRect frame(QPoint(), editor_->frameGeometry().size());
+    frame.moveCenter(frameGeometry().center());
+    frame.moveLeft(std::max(area.left(), std::min(frame.left(), area.right() - frame.width())));
+    frame.moveTop(std::max(area.top(), std::min(frame.top(), area.bottom() - frame.height())));
+    editor_->move(frame.topLeft());
+  }
   editor_->raise();
   editor_->activateWindow();
 }

@@ -8,12 +8,15 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QMenu>
+#include <QMessageBox>
 #include <QTimer>
 #include <cstdio>
 
 #include "progress/board_progress.h"
 #include "progress/password.h"
 #include "progress/settings.h"
+#include "rules/game.h"
+#include "shell/boxes.h"
 #include "window_fixture.h"
 
 namespace zib::test {
@@ -277,6 +280,43 @@ TEST(OtherBoard, TheBoardsPlayedLastAreOfferedAndKept) {
   EXPECT_EQ(later->w->boardFile(), boards[0]);
   EXPECT_TRUE(later->Find<QAction>("mnuOwnLevels")->isEnabled());
   EXPECT_EQ(later->w->recentBoards().front(), boards[0].toStdString());
+}
+
+// The game's own ending belongs to its own levels; a board of the player's own ends in its own
+// words, and gives nothing of the game's away.
+TEST(OtherBoard, ABoardOfThePlayersOwnEndsInItsOwnWords) {
+  Window win({MakeLevel({"ZX"})});
+  ASSERT_TRUE(win.created);
+  win.w->show();
+  QStringList said;  // the information boxes, closed as they come, as every other box
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (!box) return;
+    if (auto* message = qobject_cast<QMessageBox*>(box)) said << message->text();
+    box->accept();
+  });
+  poll.start(20);
+  QTemporaryDir elsewhere;
+  const struct {
+    QString board;  // empty: the game's own
+    QString ending;
+  } cases[] = {
+      {{}, BoxText(ClosingMessage())},
+      {WriteBoard(elsewhere.filePath("mine.brd"), {MakeLevel({"ZX"})}),
+       QStringLiteral("You have completed every level of mine.brd.")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.board.toStdString());
+    if (!c.board.isEmpty()) {
+      ASSERT_TRUE(win.w->OpenBoard(c.board));
+    }
+    said.clear();
+    win.Tap(Qt::Key_Right);  // completes the board's only level
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !said.isEmpty(); }, 10000));
+    EXPECT_EQ(said.front(), c.ending);
+    EXPECT_EQ(said.size(), 1);
+  }
 }
 
 }  // namespace

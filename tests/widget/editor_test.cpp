@@ -27,6 +27,7 @@
 #include "shell/editor_boxes.h"
 #include "shell/editor_window.h"
 #include "shell/play_test.h"
+#include "window_fixture.h"
 
 namespace zib::test {
 namespace {
@@ -520,6 +521,42 @@ TEST(EditorWindow, FilesGoToThePlayersFolderAndNeverOverTheGamesOwn) {
   numbered.record.LevelNumber = 1;
   const std::vector<std::uint8_t> expected = WriteBoardFile({numbered});
   EXPECT_EQ(ReadRegularFile(built.toStdString(), MaxBoardFileBytes), std::string(expected.begin(), expected.end()));
+}
+
+// The editor opens at the game's zoom where the screen has room for it, a step smaller where it
+// has not, and over the game's window.
+TEST(EditorWindow, OpensAtTheGamesZoomOverTheGame) {
+  const struct {
+    QRect screen;
+    int gameZoom, editorZoom;
+  } cases[] = {
+      {{0, 0, 3840, 2160}, 2, 2},
+      {{0, 0, 3840, 2160}, 1, 1},
+      {{0, 0, 1280, 1024}, 2, 1},  // the game fits twice its size, the editor does not
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.gameZoom);
+    SCOPED_TRACE(c.screen.width());
+    Window win({MakeLevel({"ZX"})}, true, {}, [&](MainWindow::Options& o) { o.screenArea = c.screen; });
+    ASSERT_TRUE(win.created);
+    win.w->SetZoom(c.gameZoom);
+    win.w->show();
+    win.w->EditLevelCommand();
+    EditorWindow* ed = win.w->editorWindow();
+    ASSERT_NE(ed, nullptr);
+    EXPECT_EQ(ed->zoom(), c.editorZoom);
+    EXPECT_TRUE(c.screen.contains(ed->geometry())) << ed->geometry().x() << "," << ed->geometry().y();
+    EXPECT_EQ(ed->font().pointSizeF(), c.editorZoom * QApplication::font().pointSizeF());
+    // Over the game: centred on it as far as the screen allows.
+    const QPoint off = ed->geometry().center() - win.w->geometry().center();
+    const bool fitsCentred = c.screen.contains(
+        QRect(QPoint(), ed->size()).translated(win.w->geometry().center() - QRect(QPoint(), ed->size()).center()));
+    if (fitsCentred) {
+      EXPECT_LE(off.manhattanLength(), 2);
+    }
+    EXPECT_TRUE(ed->geometry().intersects(win.w->geometry()));
+    ed->close();
+  }
 }
 
 }  // namespace

@@ -18,6 +18,11 @@ QString ObjectName(const char* prefix, const char* name) {
   return QString::fromLatin1(prefix) + QString::fromLatin1(name).replace(QLatin1Char(' '), QLatin1Char('_'));
 }
 
+// A name under a picture on one line: "Hidden\nbomb" is "Hidden bomb", "Deto-\nnator" "Detonator".
+QString OneLine(QString label) {
+  return label.replace(QStringLiteral("-\n"), QString()).replace(QLatin1Char('\n'), QLatin1Char(' '));
+}
+
 // What each square is called under its picture (short, two lines at most) and what it does.
 struct SquareWords {
   CellCode code;
@@ -47,7 +52,7 @@ const SquareWords kSquareWords[] = {
      QT_TRANSLATE_NOOP("EditorPalette", "Zib picks it up and uses it to turn an arrow round.")},
     {cell::HiddenSwitch, QT_TRANSLATE_NOOP("EditorPalette", "Hidden\nswitch"),
      QT_TRANSLATE_NOOP("EditorPalette", "A switch tool that looks like floor until Zib finds it.")},
-    {cell::WallShifter, QT_TRANSLATE_NOOP("EditorPalette", "Wall\nshifter"),
+    {cell::WallShifter, QT_TRANSLATE_NOOP("EditorPalette", "Wall\nshift"),
      QT_TRANSLATE_NOOP("EditorPalette", "Stepping on it moves the moving walls one beat.")},
     {cell::Camera, QT_TRANSLATE_NOOP("EditorPalette", "Camera"),
      QT_TRANSLATE_NOOP("EditorPalette", "Watches its row and column; if it sees Zib, the level starts again.")},
@@ -76,7 +81,7 @@ EditorPalette::EditorPalette(const SpritePixmaps& pictures, int zoom, QWidget* p
   grid->setSpacing(2);
   auto* group = new QButtonGroup(this);
   int n = 0;
-  const int perRow = 10;
+  const int perRow = 8;
   auto add = [&](const QString& name, const QString& tip, const QPixmap& icon, EditTool tool, const QString& text) {
     auto* b = new QToolButton(this);
     b->setObjectName(name);
@@ -111,11 +116,8 @@ EditorPalette::EditorPalette(const SpritePixmaps& pictures, int zoom, QWidget* p
         label = tr(w.label);
         does = tr(w.does);
       }
-    add(ObjectName("Tool_", k.name),
-        QStringLiteral("<b>%1</b><br>%2")
-            .arg(QString(label).replace(QLatin1Char('\n'), QLatin1Char(' ')).replace(QStringLiteral("- "), QString()),
-                 does),
-        icon, {EditTool::Square, k.code}, label);
+    add(ObjectName("Tool_", k.name), QStringLiteral("<b>%1</b><br>%2").arg(OneLine(label), does), icon,
+        {EditTool::Square, k.code}, label);
   }
   add(QStringLiteral("Tool_block_on"),
       tr("<b>Block on a square</b><br>Puts a block on top of the square there (an arrow, a bridge, a hidden "
@@ -124,15 +126,15 @@ EditorPalette::EditorPalette(const SpritePixmaps& pictures, int zoom, QWidget* p
   add(QStringLiteral("Tool_plank_ns_on"),
       tr("<b>North-south plank on a square</b><br>Puts the plank on top of the square there, which shows once "
          "the plank is pushed away."),
-      pictures[Sprite::BOARDNS], {EditTool::Object, cell::BoardNS}, tr("N-S plank\non top"));
+      pictures[Sprite::BOARDNS], {EditTool::Object, cell::BoardNS}, tr("N-S\non top"));
   add(QStringLiteral("Tool_plank_ew_on"),
       tr("<b>East-west plank on a square</b><br>Puts the plank on top of the square there, which shows once "
          "the plank is pushed away."),
-      pictures[Sprite::BOARDEW], {EditTool::Object, cell::BoardEW}, tr("E-W plank\non top"));
+      pictures[Sprite::BOARDEW], {EditTool::Object, cell::BoardEW}, tr("E-W\non top"));
   add(QStringLiteral("Tool_teleporter"),
       tr("<b>Teleporter</b><br>Looks like floor; whisks Zib, or a block or plank pushed in, to another square. "
          "Click its square, then one of the ringed squares it can lead to."),
-      QPixmap(), {EditTool::Teleporter, 0}, tr("Teleporter"));
+      QPixmap(), {EditTool::Teleporter, 0}, tr("Tele-\nporter"));
   add(QStringLiteral("Tool_moving_wall"),
       tr("<b>Moving wall</b><br>Looks like a block; slides to and fro and cannot be entered or pushed. Choose "
          "its group (1: moves every turn, to 4: every 4th) and the way it moves first beside."),

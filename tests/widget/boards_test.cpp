@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QTimer>
+#include <QUrl>
 #include <cstdio>
 
 #include "progress/board_progress.h"
@@ -17,6 +18,7 @@
 #include "progress/settings.h"
 #include "rules/game.h"
 #include "shell/boxes.h"
+#include "shell/editor_boxes.h"
 #include "window_fixture.h"
 
 namespace zib::test {
@@ -317,6 +319,28 @@ TEST(OtherBoard, ABoardOfThePlayersOwnEndsInItsOwnWords) {
     EXPECT_EQ(said.front(), c.ending);
     EXPECT_EQ(said.size(), 1);
   }
+}
+
+// File > Open Board starts in the player's own folder, with the folders of the boards played last
+// beside it, and lists board files whatever the case of their extension.
+TEST(OtherBoard, OpenBoardStartsInThePlayersFolder) {
+  QTemporaryDir data, elsewhere;
+  const QString mine = data.filePath(QStringLiteral("sprungzib"));
+  Window win({MakeLevel({"Z"})}, true, {}, [&](MainWindow::Options& o) { o.playerFolder = mine; });
+  ASSERT_TRUE(win.created);
+  win.w->show();
+  ASSERT_TRUE(win.w->OpenBoard(WriteBoard(elsewhere.filePath(QStringLiteral("B.BRD")), {MakeLevel({"Z"})})));
+  win.Find<QAction>("mnuOpenBoard")->trigger();
+  ASSERT_TRUE(QTest::qWaitFor([] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); }, 10000));
+  auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+  EXPECT_EQ(dialog->directory().absolutePath(), mine);
+  EXPECT_TRUE(QFileInfo(mine).isDir());
+  const QList<QUrl> side = dialog->sidebarUrls();
+  ASSERT_GE(side.size(), 2);
+  EXPECT_EQ(side[0], QUrl::fromLocalFile(mine));
+  EXPECT_EQ(side[1], QUrl::fromLocalFile(elsewhere.path()));
+  EXPECT_EQ(dialog->nameFilters().value(0), BoardFilter());
+  dialog->reject();
 }
 
 }  // namespace

@@ -374,6 +374,11 @@ TEST(EditorWindow, EveryWordShowsWholeAtOneAndTwiceTheSize) {
       EXPECT_GE(part->height(), part->sizeHint().height()) << text.toStdString();
     }
     EXPECT_GT(checked, 40);
+    // At 1x the whole editor fits the smallest screen the game is made for.
+    if (zoom == 1) {
+      EXPECT_EQ(QSize(1024, 768).expandedTo(ed.w->wholeSize()), QSize(1024, 768))
+          << ed.w->wholeSize().width() << "x" << ed.w->wholeSize().height();
+    }
   }
 }
 

@@ -72,7 +72,7 @@ EditorWindow::EditorWindow(Options options, QWidget* parent) : QMainWindow(paren
   painter_ = new BoardPainter(set_, board_, palette_, this);
   files_ = new EditorFiles(set_, options_.error, options_.confirm, options_.askPath, this);
   files_->SetPlaces(options_.folder, options_.guarded);
-  prover_ = new LevelProver(this, options_.error);
+  prover_ = new LevelProver(this, options_.error, options_.proofStates);
   BuildMenus();
   Connect();
   EditLevel(NewLevel());

@@ -46,6 +46,7 @@ class EditorWindow : public QMainWindow {
     QStringList guarded;  // the game's own files, never written over
     // Plays a board file just built in the game; none: Play in the Game only builds it.
     std::function<void(const QString& board)> playInGame;
+    std::size_t proofStates = 0;  // the most positions Prove searches; 0: the solver's own limit
   };
 
   using Tool = EditTool;

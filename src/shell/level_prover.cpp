@@ -24,7 +24,8 @@ struct Proof {
 
 }  // namespace
 
-LevelProver::LevelProver(QWidget* window, TellFn tell) : QObject(window), window_(window), tell_(std::move(tell)) {
+LevelProver::LevelProver(QWidget* window, TellFn tell, std::size_t maxStates)
+    : QObject(window), window_(window), tell_(std::move(tell)), maxStates_(maxStates) {
   connect(&job_, &BackgroundJob::progress, this, [this](std::size_t positions, qint64) {
     if (progress_)
       progress_->setLabelText(tr("Searching: %L1 positions; then each piece taken out of play...").arg(positions));
@@ -37,8 +38,9 @@ bool LevelProver::Start(const EditedLevel& level, int number, int count) {
   proof->level = level.level;
   proof->decl = ReadDeclarations(LevelText(level));
   job_.Start(
-      [proof](const BackgroundJob::KeepGoing& keepGoing) {
+      [proof, maxStates = maxStates_](const BackgroundJob::KeepGoing& keepGoing) {
         CritiqueOptions options;
+        if (maxStates > 0) options.maxStates = maxStates;
         options.threads = 1;  // one search at a time keeps the memory of the game's own hint search
         // Each piece taken out of play is a search of its own from nothing: the box shows the most.
         std::size_t most = 0;

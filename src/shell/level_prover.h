@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QString>
+#include <cstddef>
 #include <string>
 
 #include "authoring/level_edit.h"
@@ -22,8 +23,9 @@ struct LevelFacts;
 class LevelProver : public QObject {
   Q_OBJECT
  public:
-  // The boxes open over `window`, which owns the prover.
-  LevelProver(QWidget* window, TellFn tell);
+  // The boxes open over `window`, which owns the prover. `maxStates` bounds the search of the level
+  // itself; 0: the solver's own limit.
+  LevelProver(QWidget* window, TellFn tell, std::size_t maxStates = 0);
 
   // Proves a copy of the level, number `number` of a set of `count`; false while a proof runs.
   bool Start(const EditedLevel& level, int number, int count);
@@ -46,6 +48,7 @@ class LevelProver : public QObject {
 
   QWidget* window_;
   TellFn tell_;
+  std::size_t maxStates_;
   BackgroundJob job_;
   QProgressDialog* progress_ = nullptr;
   QString proofText_;

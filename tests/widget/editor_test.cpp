@@ -382,21 +382,37 @@ TEST(EditorWindow, EveryWordShowsWholeAtOneAndTwiceTheSize) {
   }
 }
 
-// A level that cannot be completed is told so in two words, the rest behind Details.
-TEST(EditorWindow, AProofOfALevelWithNoWayOutSaysNotSolvable) {
-  Editor ed;
-  ed.Tool("Tool_wall");
-  ed.Click(13, 14);
-  ed.Click(14, 13);  // the exit walled in
-  ASSERT_TRUE(ed.w->Prove());
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !ed.w->proving(); }, 60000));
-  EXPECT_TRUE(ed.w->proofText().startsWith(QStringLiteral("Not solvable"))) << ed.w->proofText().toStdString();
-  EXPECT_TRUE(ed.w->proofKeys().empty());
-  auto* result = ed.Box<QMessageBox>();
-  ASSERT_NE(result, nullptr);
-  EXPECT_EQ(result->text(), ed.w->proofText());
-  EXPECT_TRUE(result->detailedText().contains(QStringLiteral("positions")));
-  EXPECT_EQ(result->findChild<QPushButton*>(QStringLiteral("WatchButton")), nullptr);
+// A level that cannot be completed, or that the search cannot finish, is told so in plain words,
+// the rest behind Details.
+TEST(EditorWindow, AProofWithoutASolutionSaysWhyInPlainWords) {
+  const struct {
+    const char* name;
+    std::size_t limit;
+    bool wallExit;
+    QString says;
+  } cases[] = {
+      {"no way out", 0, true, QStringLiteral("Not solvable: no way leads to the exit.")},
+      {"too big", 10, false, QStringLiteral("Too big to prove: no solution found within the limits.")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Editor ed(false, [&](EditorWindow::Options& o) { o.proofStates = c.limit; });
+    if (c.wallExit) {
+      ed.Tool("Tool_wall");
+      ed.Click(13, 14);
+      ed.Click(14, 13);
+    }
+    ASSERT_TRUE(ed.w->Prove());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !ed.w->proving(); }, 60000));
+    EXPECT_EQ(ed.w->proofText(), c.says);
+    EXPECT_TRUE(ed.w->proofKeys().empty());
+    auto* result = ed.Box<QMessageBox>();
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->text(), c.says);
+    EXPECT_TRUE(result->detailedText().contains(QStringLiteral("positions")));
+    EXPECT_TRUE(result->detailedText().contains(QStringLiteral("verdict:")));
+    EXPECT_EQ(result->findChild<QPushButton*>(QStringLiteral("WatchButton")), nullptr);
+  }
 }
 
 // The play-test's words follow the level: a completion is forgotten once the level is restarted,

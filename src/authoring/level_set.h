@@ -23,6 +23,7 @@ class LevelSet {
   const LevelEditor& editorAt(int index) const { return levels_[static_cast<std::size_t>(index)].editor; }
   // The current level's text file; empty for a level made new or taken from a board file.
   const std::filesystem::path& file() const { return levels_[static_cast<std::size_t>(current_)].file; }
+  const std::filesystem::path& fileAt(int index) const { return levels_[static_cast<std::size_t>(index)].file; }
   bool AnyModified() const;
 
   // Each returns false and changes nothing for an index off the set, a full set, the last level.

@@ -3,6 +3,8 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
+#include "session/player_folder.h"
+
 namespace zib {
 
 TellFn WarningBoxes(QWidget* parent, const QString& title) {
@@ -26,24 +28,31 @@ ConfirmFn QuestionBoxes(QWidget* parent, const QString& title) {
   };
 }
 
-AskPathFn FileChoosers(QWidget* parent) {
-  return
-      [parent](const QString& caption, const QString& filter, bool save, std::function<void(const QString&)> answer) {
-        auto* dialog = new QFileDialog(parent, caption, QString(), filter);
-        dialog->setOption(QFileDialog::DontUseNativeDialog);
-        if (filter.isEmpty()) {
-          dialog->setFileMode(QFileDialog::Directory);
-        } else if (save) {
-          dialog->setAcceptMode(QFileDialog::AcceptSave);
-        } else {
-          dialog->setFileMode(QFileDialog::ExistingFile);
-        }
-        QObject::connect(dialog, &QDialog::finished, dialog, [dialog, answer = std::move(answer)](int result) {
-          dialog->deleteLater();
-          answer(result == QDialog::Accepted ? dialog->selectedFiles().value(0) : QString());
-        });
-        dialog->open();
-      };
+QString LevelFilter() { return QObject::tr("Level texts (*.[lL][vV][lL])"); }
+QString BoardFilter() { return QObject::tr("Board files (*.[bB][rR][dD])"); }
+
+AskPathFn FileChoosers(QWidget* parent, const QString& folder) {
+  return [parent, folder](const QString& caption, const QString& filter, bool save,
+                          std::function<void(const QString&)> answer) {
+    auto* dialog = new QFileDialog(parent, caption, MakePlayerFolder(folder), filter);
+    dialog->setObjectName(QStringLiteral("EditorFileChooser"));
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setOption(QFileDialog::HideNameFilterDetails);  // the patterns that ignore case are no reading
+    if (!save && !filter.isEmpty()) dialog->setNameFilters({filter, QObject::tr("All files (*)")});
+    if (filter.isEmpty()) {
+      dialog->setFileMode(QFileDialog::Directory);
+    } else if (save) {
+      dialog->setAcceptMode(QFileDialog::AcceptSave);
+      dialog->setDefaultSuffix(filter == BoardFilter() ? QStringLiteral("brd") : QStringLiteral("lvl"));
+    } else {
+      dialog->setFileMode(QFileDialog::ExistingFile);
+    }
+    QObject::connect(dialog, &QDialog::finished, dialog, [dialog, answer = std::move(answer)](int result) {
+      dialog->deleteLater();
+      answer(result == QDialog::Accepted ? dialog->selectedFiles().value(0) : QString());
+    });
+    dialog->open();
+  };
 }
 
 }  // namespace zib

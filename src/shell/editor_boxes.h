@@ -17,9 +17,15 @@ using ConfirmFn = std::function<void(const QString& question, std::function<void
 using AskPathFn = std::function<void(const QString& caption, const QString& filter, bool save,
                                      std::function<void(const QString& path)> answer)>;
 
+// The file choosers' filters: level texts, and board files whatever the case of their extension.
+QString LevelFilter();
+QString BoardFilter();
+
 // The boxes, over `parent` and with its lifetime: a box still open when it goes never answers.
+// The file choosers open in `folder` (made for the player alone if it is not there yet), and those
+// that save add the filter's extension to a name without one.
 TellFn WarningBoxes(QWidget* parent, const QString& title);
 ConfirmFn QuestionBoxes(QWidget* parent, const QString& title);
-AskPathFn FileChoosers(QWidget* parent);
+AskPathFn FileChoosers(QWidget* parent, const QString& folder = {});
 
 }  // namespace zib

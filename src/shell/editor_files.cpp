@@ -1,5 +1,6 @@
 #include "shell/editor_files.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <exception>
@@ -9,6 +10,7 @@
 
 #include "authoring/level_set.h"
 #include "level/file_io.h"
+#include "session/player_folder.h"
 
 namespace zib {
 namespace {
@@ -21,10 +23,29 @@ QString PathText(const std::filesystem::path& path) {
 }
 QString Words(const std::exception& e) { return QString::fromStdString(e.what()); }
 
+// A file name made of the set's own words: letters, digits, '-' and '_'.
+QString FileNameFrom(const QString& words) {
+  QString name;
+  for (const QChar c : words.simplified()) {
+    if (c.isLetterOrNumber() && c.unicode() < 128)
+      name += c.toLower();
+    else if ((c == QLatin1Char(' ') || c == QLatin1Char('-') || c == QLatin1Char('_')) && !name.isEmpty() &&
+             !name.endsWith(QLatin1Char('-')))
+      name += QLatin1Char('-');
+  }
+  while (name.endsWith(QLatin1Char('-'))) name.chop(1);
+  return name.left(40);
+}
+
 }  // namespace
 
 EditorFiles::EditorFiles(LevelSet& set, TellFn tell, ConfirmFn confirm, AskPathFn askPath, QObject* parent)
     : QObject(parent), set_(set), tell_(std::move(tell)), confirm_(std::move(confirm)), askPath_(std::move(askPath)) {}
+
+void EditorFiles::SetPlaces(const QString& folder, const QStringList& guarded) {
+  folder_ = folder;
+  guarded_ = guarded;
+}
 
 void EditorFiles::MayDiscard(std::function<void()> then) {
   if (!set_.AnyModified()) return then();
@@ -42,7 +63,7 @@ void EditorFiles::NewLevel() {
 
 void EditorFiles::OpenLevel() {
   MayDiscard([this] {
-    askPath_(tr("Open Level"), tr("Levels (*.lvl)"), false, [this](const QString& path) {
+    askPath_(tr("Open Level"), LevelFilter(), false, [this](const QString& path) {
       if (!path.isEmpty()) OpenLevelFile(path);
     });
   });
@@ -58,7 +79,7 @@ void EditorFiles::OpenFolder() {
 
 void EditorFiles::OpenBoard() {
   MayDiscard([this] {
-    askPath_(tr("Open Board File"), tr("Board files (*.brd *.BRD);;All files (*)"), false, [this](const QString& path) {
+    askPath_(tr("Open Board File"), BoardFilter(), false, [this](const QString& path) {
       if (!path.isEmpty()) OpenBoardFile(path);
     });
   });
@@ -72,15 +93,32 @@ void EditorFiles::Save() {
 }
 
 void EditorFiles::SaveAs() {
-  askPath_(tr("Save Level"), tr("Levels (*.lvl)"), true, [this](const QString& path) {
+  askPath_(tr("Save Level"), LevelFilter(), true, [this](const QString& path) {
     if (!path.isEmpty()) SaveLevelTo(path);
   });
 }
 
 void EditorFiles::BuildBoard() {
-  askPath_(tr("Build Board File"), tr("Board files (*.brd *.BRD)"), true, [this](const QString& path) {
+  askPath_(tr("Build Board File"), BoardFilter(), true, [this](const QString& path) {
     if (!path.isEmpty()) BuildBoardTo(path);
   });
+}
+
+QString EditorFiles::PlayInGameFile() const {
+  if (folder_.isEmpty() || set_.count() == 0) return {};
+  // The first level's text names the set; failing that, its title.
+  const std::filesystem::path first = set_.fileAt(0);
+  QString name = FileNameFrom(first.empty() ? QString::fromStdString(set_.editorAt(0).level().title)
+                                            : QFileInfo(PathText(first)).completeBaseName());
+  if (name.isEmpty()) name = QStringLiteral("my-levels");
+  return QDir(folder_).filePath(name + QStringLiteral(".brd"));
+}
+
+void EditorFiles::PlayInGame() {
+  if (MakePlayerFolder(folder_).isEmpty())
+    return tell_(tr("There is no folder of your own to build the board file in; use Build Board File instead."));
+  const QString board = PlayInGameFile();
+  if (BuildBoardTo(board)) emit playRequested(board);
 }
 
 void EditorFiles::AddNewLevel() {
@@ -89,7 +127,7 @@ void EditorFiles::AddNewLevel() {
 }
 
 void EditorFiles::AddLevel() {
-  askPath_(tr("Add Level"), tr("Levels (*.lvl)"), false, [this](const QString& path) {
+  askPath_(tr("Add Level"), LevelFilter(), false, [this](const QString& path) {
     if (!path.isEmpty()) AddLevelFile(path);
   });
 }
@@ -133,9 +171,19 @@ bool EditorFiles::AddLevelFile(const QString& path) {
   return true;
 }
 
+bool EditorFiles::Guarded(const QString& path, const QString& what) {
+  if (!IsGuardedFile(path, guarded_)) return false;
+  tell_(tr("%1 was not written: %2 is one of the game's own files, which are never written over. Choose another "
+           "name, or a file in your own folder.")
+            .arg(what, QFileInfo(path).fileName()));
+  return true;
+}
+
 bool EditorFiles::SaveLevelTo(const QString& path) {
+  const QString file = WithExtension(path, QStringLiteral("lvl"));
+  if (Guarded(file, tr("The level"))) return false;
   try {
-    set_.SaveCurrent(PathOf(path));
+    set_.SaveCurrent(PathOf(file));
   } catch (const std::exception& e) {
     tell_(tr("Cannot save the level: %1").arg(Words(e)));
     return false;
@@ -165,7 +213,9 @@ bool EditorFiles::TellRefused(const std::vector<std::string>& refused, int opene
   return opened > 0;
 }
 
-bool EditorFiles::BuildBoardTo(const QString& path) {
+bool EditorFiles::BuildBoardTo(const QString& given) {
+  const QString path = WithExtension(given, QStringLiteral("brd"));
+  if (Guarded(path, tr("The board file"))) return false;
   const BuiltBoard board = set_.Build();
   if (!board.problems.empty()) {
     QString text = tr("The board file was not built:");
@@ -174,8 +224,7 @@ bool EditorFiles::BuildBoardTo(const QString& path) {
     return false;
   }
   try {
-    WriteFileAtomically(PathOf(path),
-                        std::string_view(reinterpret_cast<const char*>(board.bytes.data()), board.bytes.size()));
+    WriteBoard(path, board.bytes);
   } catch (const std::exception& e) {
     tell_(tr("Cannot write the board file: %1").arg(Words(e)));
     return false;
@@ -184,6 +233,15 @@ bool EditorFiles::BuildBoardTo(const QString& path) {
   emit built(
       (n == 1 ? tr("Built 1 level into %1.") : tr("Built %1 levels into %2.").arg(n)).arg(QFileInfo(path).fileName()));
   return true;
+}
+
+}  // namespace zib
+
+namespace zib {
+
+// Anything else written beside a board file goes here too.
+void EditorFiles::WriteBoard(const QString& path, const std::vector<std::uint8_t>& bytes) {
+  WriteFileAtomically(PathOf(path), std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 }  // namespace zib

@@ -6,7 +6,10 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
+#include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "shell/editor_boxes.h"
 
@@ -18,6 +21,9 @@ class EditorFiles : public QObject {
   Q_OBJECT
  public:
   EditorFiles(LevelSet& set, TellFn tell, ConfirmFn confirm, AskPathFn askPath, QObject* parent);
+  // The player's own folder, where Play in the Game builds (empty: none known), and the game's own
+  // files, which nothing here ever writes over.
+  void SetPlaces(const QString& folder, const QStringList& guarded);
 
   // The commands of the menus and the set list.
   void NewLevel();
@@ -27,6 +33,8 @@ class EditorFiles : public QObject {
   void Save();
   void SaveAs();
   void BuildBoard();
+  // Builds the set into the player's folder, named after the set, and asks for it to be played.
+  void PlayInGame();
   void AddNewLevel();
   void AddLevel();
   void RemoveLevel();
@@ -41,19 +49,29 @@ class EditorFiles : public QObject {
   bool OpenBoardFile(const QString& path);
   bool BuildBoardTo(const QString& path);
   QString levelFile() const;  // the current level's text file, empty for none
+  // The board file Play in the Game builds: in the player's folder, named after the set's first
+  // level (its file, else its title).
+  QString PlayInGameFile() const;
 
  signals:
   void levelSwitched();  // another level of the set, or another set, is being edited
   void saved();          // the current level's file and saved state changed
   void built(const QString& report);
+  void playRequested(const QString& board);  // a board file built to be played in the game
 
  private:
   bool TellRefused(const std::vector<std::string>& refused, int opened);
+  // Tells why `path` is not written, if it is one of the game's own files.
+  bool Guarded(const QString& path, const QString& what);
+  // Every board file the editor makes is written here.
+  void WriteBoard(const QString& path, const std::vector<std::uint8_t>& bytes);
 
   LevelSet& set_;
   TellFn tell_;
   ConfirmFn confirm_;
   AskPathFn askPath_;
+  QString folder_;
+  QStringList guarded_;
 };
 
 }  // namespace zib

@@ -15,6 +15,7 @@
 
 #include "shell/board_painter.h"
 #include "shell/board_view.h"
+#include "shell/boxes.h"
 #include "shell/editor_files.h"
 #include "shell/level_panel.h"
 #include "shell/level_prover.h"
@@ -28,7 +29,8 @@ EditorWindow::EditorWindow(Options options, QWidget* parent) : QMainWindow(paren
   setWindowIcon(ProgramIcon(32));
   if (!options_.error) options_.error = WarningBoxes(this, tr("Level Editor"));
   if (!options_.confirm) options_.confirm = QuestionBoxes(this, tr("Level Editor"));
-  if (!options_.askPath) options_.askPath = FileChoosers(this);
+  if (!options_.askPath) options_.askPath = FileChoosers(this, options_.folder);
+  setFont(BoxFont(options_.zoom));  // the game's zoom: its texts as large as its pictures
 
   auto* central = new QWidget(this);
   auto* layout = new QHBoxLayout(central);
@@ -69,7 +71,8 @@ EditorWindow::EditorWindow(Options options, QWidget* parent) : QMainWindow(paren
 
   painter_ = new BoardPainter(set_, board_, palette_, this);
   files_ = new EditorFiles(set_, options_.error, options_.confirm, options_.askPath, this);
-  prover_ = new LevelProver(this, options_.error);
+  files_->SetPlaces(options_.folder, options_.guarded);
+  prover_ = new LevelProver(this, options_.error, options_.proofStates);
   BuildMenus();
   Connect();
   EditLevel(NewLevel());
@@ -78,8 +81,10 @@ EditorWindow::EditorWindow(Options options, QWidget* parent) : QMainWindow(paren
 // The views go while the set they show is still there.
 EditorWindow::~EditorWindow() { delete takeCentralWidget(); }
 
+QSize EditorWindow::wholeSize() const { return content_->sizeHint() + QSize(0, menuBar()->sizeHint().height()); }
+
 QSize EditorWindow::sizeHint() const {
-  QSize want = content_->sizeHint() + QSize(0, menuBar()->sizeHint().height());
+  QSize want = wholeSize();
   if (const QScreen* s = screen()) want = want.boundedTo(s->availableGeometry().size());
   return want;
 }
@@ -104,12 +109,18 @@ void EditorWindow::Connect() {
   connect(files_, &EditorFiles::levelSwitched, this, &EditorWindow::LevelSwitched);
   connect(files_, &EditorFiles::saved, this, &EditorWindow::Refresh);
   connect(files_, &EditorFiles::built, status_, &QLabel::setText);
+  connect(files_, &EditorFiles::playRequested, this, [this](const QString& board) {
+    if (options_.playInGame) options_.playInGame(board);
+  });
   connect(prover_, &LevelProver::runningChanged, this, &EditorWindow::Refresh);
   connect(prover_, &LevelProver::watchRequested, this, [this](const std::string& keys) { Play(keys); });
   connect(play_, &PlayTestView::stopRequested, this, &EditorWindow::StopPlaying);
   // The title says how the play-test went, where a player glancing at the window sees it.
   connect(play_, &PlayTestView::levelCompleted, this, [this](int moves) {
     setWindowTitle(tr("Completed in %1 move%2 - Level Editor").arg(moves).arg(moves == 1 ? "" : "s"));
+  });
+  connect(play_, &PlayTestView::completionLeft, this, [this] {
+    if (playing()) setWindowTitle(PlayingTitle());
   });
 }
 
@@ -139,6 +150,8 @@ void EditorWindow::BuildMenus() {
   QMenu* level = menuBar()->addMenu(tr("&Level"));
   add(level, "EdPlay", tr("&Play"), QKeySequence(Qt::Key_F5), [this] { Play(); });
   add(level, "EdProve", tr("P&rove"), QKeySequence(Qt::Key_F6), [this] { Prove(); });
+  level->addSeparator();
+  add(level, "EdPlayInGame", tr("Play in the &Game"), QKeySequence(Qt::CTRL | Qt::Key_G), [this] { PlayInGame(); });
 }
 
 void EditorWindow::EditLevel(EditedLevel level, std::filesystem::path file) {
@@ -197,6 +210,17 @@ bool EditorWindow::OpenLevelFolder(const QString& dir) { return files_->OpenLeve
 bool EditorWindow::OpenBoardFile(const QString& path) { return files_->OpenBoardFile(path); }
 bool EditorWindow::BuildBoardTo(const QString& path) { return files_->BuildBoardTo(path); }
 QString EditorWindow::levelFile() const { return files_->levelFile(); }
+QString EditorWindow::playInGameFile() const { return files_->PlayInGameFile(); }
+
+void EditorWindow::PlayInGame() {
+  if (!faults_.empty()) return options_.error(tr("The level has faults; mend them before playing it."));
+  editor().EndStroke();
+  files_->PlayInGame();
+}
+
+QString EditorWindow::PlayingTitle() const {
+  return tr("Playing %1 - Level Editor").arg(QString::fromStdString(set_.editor().level().title));
+}
 
 bool EditorWindow::playing() const { return stack_->currentWidget() == play_; }
 
@@ -208,7 +232,7 @@ bool EditorWindow::Play(const std::string& watchKeys) {
   editor().EndStroke();
   menuBar()->setEnabled(false);  // the game's keys and the edits stay apart
   stack_->setCurrentWidget(play_);
-  setWindowTitle(tr("Playing %1 - Level Editor").arg(QString::fromStdString(editor().level().title)));
+  setWindowTitle(PlayingTitle());
   play_->Start(editor().level().level, watchKeys);
   return true;
 }
@@ -240,6 +264,7 @@ bool EditorWindow::Prove() {
 void EditorWindow::CancelProve() { prover_->Cancel(); }
 bool EditorWindow::proving() const { return prover_->running(); }
 QString EditorWindow::proofText() const { return prover_->proofText(); }
+QString EditorWindow::proofDetails() const { return prover_->proofDetails(); }
 const std::string& EditorWindow::proofKeys() const { return prover_->proofKeys(); }
 
 void EditorWindow::keyPressEvent(QKeyEvent* event) {

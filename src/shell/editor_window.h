@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QStringList>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -39,12 +40,21 @@ class EditorWindow : public QMainWindow {
     TellFn error;
     ConfirmFn confirm;  // "discard the changes?"
     AskPathFn askPath;  // where to save or open
+    // The player's own folder for boards and level texts, where the file choosers open and Play in
+    // the Game builds; empty: none.
+    QString folder;
+    QStringList guarded;  // the game's own files, never written over
+    // Plays a board file just built in the game; none: Play in the Game only builds it.
+    std::function<void(const QString& board)> playInGame;
+    std::size_t proofStates = 0;  // the most positions Prove searches; 0: the solver's own limit
   };
 
   using Tool = EditTool;
 
   explicit EditorWindow(Options options, QWidget* parent = nullptr);
   ~EditorWindow() override;
+
+  int zoom() const { return options_.zoom; }
 
   // The level set: starts as one level.
   void EditLevel(EditedLevel level, std::filesystem::path file = {});
@@ -65,6 +75,9 @@ class EditorWindow : public QMainWindow {
   bool OpenLevelFolder(const QString& dir);
   bool OpenBoardFile(const QString& path);
   bool BuildBoardTo(const QString& path);
+  // Builds the set into the player's folder and hands it to the game to play.
+  void PlayInGame();
+  QString playInGameFile() const;
   QString levelFile() const;
 
   // Play-test and prove.
@@ -74,13 +87,16 @@ class EditorWindow : public QMainWindow {
   bool Prove();
   void CancelProve();
   bool proving() const;
-  // The last proof's words (empty before one), and its solution.
+  // The last proof's words (empty before one), its critique by the house rules, and its solution.
   QString proofText() const;
+  QString proofDetails() const;
   const std::string& proofKeys() const;
 
   // The whole editor where the screen has room for it; on a smaller screen as much as fits, the
   // rest scrolled to.
   QSize sizeHint() const override;
+  // The whole editor, menu bar included, whatever the screen.
+  QSize wholeSize() const;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -94,6 +110,7 @@ class EditorWindow : public QMainWindow {
   void Undo();
   void Redo();
   void LeavePlay();
+  QString PlayingTitle() const;
 
   Options options_;
   SpritePixmaps pictures_;

@@ -17,9 +17,9 @@ namespace zib {
 
 LevelPanel::LevelPanel(LevelSet& set, QWidget* parent) : QWidget(parent), set_(set) {
   setObjectName(QStringLiteral("LevelPanel"));
-  setMaximumWidth(300);
   auto* v = new QVBoxLayout(this);
   auto* form = new QFormLayout;
+  form->setRowWrapPolicy(QFormLayout::WrapAllRows);  // each name above its field: the panel stays narrow
   v->addLayout(form);
   auto named = [](auto* w, const char* name) {
     w->setObjectName(QString::fromLatin1(name));

@@ -1,11 +1,8 @@
 #include "shell/level_prover.h"
 
-#include <QDialog>
-#include <QDialogButtonBox>
-#include <QPlainTextEdit>
+#include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
-#include <QVBoxLayout>
 #include <algorithm>
 #include <memory>
 #include <vector>
@@ -27,7 +24,8 @@ struct Proof {
 
 }  // namespace
 
-LevelProver::LevelProver(QWidget* window, TellFn tell) : QObject(window), window_(window), tell_(std::move(tell)) {
+LevelProver::LevelProver(QWidget* window, TellFn tell, std::size_t maxStates)
+    : QObject(window), window_(window), tell_(std::move(tell)), maxStates_(maxStates) {
   connect(&job_, &BackgroundJob::progress, this, [this](std::size_t positions, qint64) {
     if (progress_)
       progress_->setLabelText(tr("Searching: %L1 positions; then each piece taken out of play...").arg(positions));
@@ -40,8 +38,9 @@ bool LevelProver::Start(const EditedLevel& level, int number, int count) {
   proof->level = level.level;
   proof->decl = ReadDeclarations(LevelText(level));
   job_.Start(
-      [proof](const BackgroundJob::KeepGoing& keepGoing) {
+      [proof, maxStates = maxStates_](const BackgroundJob::KeepGoing& keepGoing) {
         CritiqueOptions options;
+        if (maxStates > 0) options.maxStates = maxStates;
         options.threads = 1;  // one search at a time keeps the memory of the game's own hint search
         // Each piece taken out of play is a search of its own from nothing: the box shows the most.
         std::size_t most = 0;
@@ -95,52 +94,52 @@ void LevelProver::Finished(const std::vector<LevelFacts>& facts, const std::stri
   const SolveSummary& own = *f.solve;
   QString summary;
   proofKeys_.clear();
+  // The verdict in plain words; how the level fares by the house rules of the shipped set is for
+  // those who ask for the details.
+  QString searched;
   switch (own.status) {
     case SolveResult::Status::Solved:
       proofKeys_ = own.keys;
-      summary = tr("Solvable: the shortest solution takes %1 key%2")
-                    .arg(own.keys.size())
-                    .arg(own.keys.size() == 1 ? "" : "s") +
-                tr(", found among %L1 positions.").arg(own.states);
+      summary = tr("Solvable in %1 move%2.").arg(own.keys.size()).arg(own.keys.size() == 1 ? "" : "s");
+      searched = tr("The shortest solution takes %1 key%2, found among %L3 positions.")
+                     .arg(own.keys.size())
+                     .arg(own.keys.size() == 1 ? "" : "s")
+                     .arg(own.states);
       break;
     case SolveResult::Status::NoSolution:
-      summary = tr("This level cannot be completed (%L1 positions tried).").arg(own.states);
+      summary = tr("Not solvable: no way leads to the exit.");
+      searched = tr("Every one of the %L1 positions was tried.").arg(own.states);
       break;
     case SolveResult::Status::LimitReached:
-      summary = tr("The search gave up after %L1 positions: not proved either way.").arg(own.states);
+      summary = tr("Too big to prove: no solution found within the limits.");
+      searched = tr("The search gave up after %L1 positions: not proved either way.").arg(own.states);
       break;
     case SolveResult::Status::Stopped: return;
   }
-  proofText_ = summary + QStringLiteral("\n\n") +
-               QString::fromStdString(CritiqueLevelText(f, breaks) + "\n" + CritiqueTableHeading() +
-                                      CritiqueTableRow(f, breaks.empty()));
+  proofText_ = summary;
+  proofDetails_ = searched + QStringLiteral("\n\n") + tr("Critique by the house rules of the game's own levels:") +
+                  QStringLiteral("\n") +
+                  QString::fromStdString(CritiqueLevelText(f, breaks) + "\n" + CritiqueTableHeading() +
+                                         CritiqueTableRow(f, breaks.empty()));
   ShowProof();
 }
 
 void LevelProver::ShowProof() {
-  auto* box = new QDialog(window_);
+  auto* box = new QMessageBox(proofKeys_.empty() ? QMessageBox::Warning : QMessageBox::Information, proofText_,
+                              proofText_, QMessageBox::Close, window_);
   box->setObjectName(QStringLiteral("ProveResult"));
-  box->setWindowTitle(proofKeys_.empty() ? tr("Not proved") : tr("Proved: %1 keys").arg(proofKeys_.size()));
+  box->setFont(window_->font());
   box->setAttribute(Qt::WA_DeleteOnClose);
-  auto* v = new QVBoxLayout(box);
-  auto* text = new QPlainTextEdit(proofText_, box);
-  text->setObjectName(QStringLiteral("ProofText"));
-  text->setReadOnly(true);
-  text->setLineWrapMode(QPlainTextEdit::NoWrap);
-  text->setFont(QFont(QStringLiteral("Monospace")));
-  text->setMinimumSize(640, 280);
-  v->addWidget(text);
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, box);
+  box->setInformativeText(proofKeys_.empty() ? QString() : tr("Watch plays a shortest solution."));
+  box->setDetailedText(proofDetails_);  // behind Show Details...
   if (!proofKeys_.empty()) {
-    QPushButton* watch = buttons->addButton(tr("&Watch"), QDialogButtonBox::ActionRole);
+    QPushButton* watch = box->addButton(tr("&Watch"), QMessageBox::ActionRole);
     watch->setObjectName(QStringLiteral("WatchButton"));
-    connect(watch, &QPushButton::clicked, this, [this, box] {
-      box->close();
-      emit watchRequested(proofKeys_);
+    // Any button closes the box; the watch begins once it has gone.
+    connect(box, &QDialog::finished, this, [this, box, watch] {
+      if (box->clickedButton() == watch) emit watchRequested(proofKeys_);
     });
   }
-  connect(buttons, &QDialogButtonBox::rejected, box, &QDialog::close);
-  v->addWidget(buttons);
   box->open();
 }
 

@@ -1,10 +1,12 @@
 // Proving a level from the editor: the critique of its copy runs as the shared background search
 // with a box that shows how far it has got and cancels it, and the verdict shows in a box of its
-// own, from which a shortest solution can be watched.
+// own, in plain words first (the critique by the house rules behind Details), from which a
+// shortest solution can be watched.
 #pragma once
 
 #include <QObject>
 #include <QString>
+#include <cstddef>
 #include <string>
 
 #include "authoring/level_edit.h"
@@ -21,8 +23,9 @@ struct LevelFacts;
 class LevelProver : public QObject {
   Q_OBJECT
  public:
-  // The boxes open over `window`, which owns the prover.
-  LevelProver(QWidget* window, TellFn tell);
+  // The boxes open over `window`, which owns the prover. `maxStates` bounds the search of the level
+  // itself; 0: the solver's own limit.
+  LevelProver(QWidget* window, TellFn tell, std::size_t maxStates = 0);
 
   // Proves a copy of the level, number `number` of a set of `count`; false while a proof runs.
   bool Start(const EditedLevel& level, int number, int count);
@@ -31,6 +34,7 @@ class LevelProver : public QObject {
   bool running() const { return job_.Running(); }
   // The last proof's words (empty before one), and its solution.
   QString proofText() const { return proofText_; }
+  QString proofDetails() const { return proofDetails_; }
   const std::string& proofKeys() const { return proofKeys_; }
 
  signals:
@@ -44,9 +48,11 @@ class LevelProver : public QObject {
 
   QWidget* window_;
   TellFn tell_;
+  std::size_t maxStates_;
   BackgroundJob job_;
   QProgressDialog* progress_ = nullptr;
   QString proofText_;
+  QString proofDetails_;
   std::string proofKeys_;
 };
 

@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "progress/settings.h"
+#include "session/player_folder.h"
 #include "shell/main_window.h"
 #include "shell/startup_probe.h"
 
@@ -137,6 +138,7 @@ int main(int argc, char** argv) {
   if (!ReadOptions(argc, argv, options)) return 2;
   // As the file system spells it: a folder name that is not valid UTF-8 must still be found.
   options.programDir = zib::ProgramDirectory();
+  options.playerFolder = zib::PlayerFolderPath();
   zib::MainWindow window(options);
   EndLikeExitOnSignals(window);
   // A start that ended in a fatal error has its box up; closing it ends the program.

@@ -8,13 +8,17 @@
 #include <QLabel>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScreen>
+#include <QUrl>
 #include <cstdio>
 
 #include "level/board_read.h"
 #include "progress/goto_level.h"
 #include "rules/view.h"
+#include "session/player_folder.h"
 #include "shell/about_box.h"
 #include "shell/boxes.h"
+#include "shell/editor_boxes.h"
 #include "shell/editor_window.h"
 #include "shell/focus_return.h"
 #include "shell/help_viewer.h"
@@ -291,8 +295,24 @@ void MainWindow::OpenBoardCommand() {
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   dialog->setFileMode(QFileDialog::ExistingFile);
   dialog->setFont(BoxFont(zoom_));
-  dialog->setNameFilters({QStringLiteral("Board files (*.brd *.BRD)"), QStringLiteral("All files (*)")});
-  if (!recentBoards().empty())
+  dialog->setOption(QFileDialog::DontUseNativeDialog);    // the side bar below is Qt's own
+  dialog->setOption(QFileDialog::HideNameFilterDetails);  // the patterns that ignore case are no reading
+  dialog->setNameFilters({BoardFilter(), QStringLiteral("All files (*)")});
+  // The player's own folder first, then the folders of the boards played last.
+  QList<QUrl> places;
+  const QString mine = MakePlayerFolder(options_.playerFolder);
+  if (!mine.isEmpty()) places << QUrl::fromLocalFile(mine);
+  for (const std::string& board : recentBoards()) {
+    const QUrl folder =
+        QUrl::fromLocalFile(QFileInfo(QFile::decodeName(QByteArray::fromStdString(board))).absolutePath());
+    if (!places.contains(folder)) places << folder;
+  }
+  for (const QUrl& url : dialog->sidebarUrls())
+    if (!places.contains(url)) places << url;
+  dialog->setSidebarUrls(places);
+  if (!mine.isEmpty())
+    dialog->setDirectory(mine);
+  else if (!recentBoards().empty())
     dialog->setDirectory(
         QFileInfo(QFile::decodeName(QByteArray::fromStdString(recentBoards().front()))).absolutePath());
   connect(dialog, &QFileDialog::fileSelected, this,
@@ -331,14 +351,42 @@ void MainWindow::RecordsCommand() {
                  });
 }
 
+QStringList MainWindow::GameFiles() const {
+  auto name = [](const std::filesystem::path& p) { return QFile::decodeName(QByteArray::fromStdString(p.string())); };
+  QStringList files = {QFileInfo(options_.boardPath).absoluteFilePath(), name(options_.programDir / "SPRNGZIB.HLP"),
+                       QCoreApplication::applicationFilePath(), SoundModulePath(options_)};
+  if (const std::filesystem::path settings = files_.settingsPath(); !settings.empty()) {
+    // The progress beside the settings: the game's solutions, and every board's own (a folder).
+    files << name(settings) << name(settings.parent_path() / SolutionsFileName)
+          << name(settings.parent_path() / "boards");
+  }
+  return files;
+}
+
 void MainWindow::EditLevelCommand() {
   if (!editor_) {
     EditorWindow::Options o;
-    o.zoom = std::min(zoom_, 2);  // a whole board of 30 by 30 squares still fits a screen
     o.cue = [this](int cue) { PlayCue(cue); };
-    editor_ = std::make_unique<EditorWindow>(std::move(o));
+    o.folder = options_.playerFolder;
+    o.guarded = GameFiles();
+    o.playInGame = [this](const QString& board) {
+      session_->Command([this, board] {
+        if (OpenBoard(board)) {
+          raise();
+          activateWindow();
+        }
+      });
+    };
+    // The game's zoom, as far as the whole editor fits the screen.
+    const QSize room = AvailableArea().size();
+    for (int k = zoom_; k >= 1; --k) {
+      o.zoom = k;
+      editor_ = std::make_unique<EditorWindow>(o);
+      if (k == 1 || room.expandedTo(editor_->wholeSize()) == room) break;
+    }
     editor_->resize(editor_->sizeHint());
   }
+  const bool place = !editor_->isVisible();
   // An editor holding changes keeps them; otherwise it takes the level being played, as stored.
   if (!editor_->isVisible() || editor_->levelCount() == 0 || !editor_->editor().Modified()) {
     try {
@@ -353,6 +401,14 @@ void MainWindow::EditLevelCommand() {
     }
   }
   editor_->show();
+  if (place) {  // over the game window, inside the screen, once the editor has its final size
+    const QRect area = AvailableArea();
+    QRect frame(QPoint(), editor_->frameGeometry().size());
+    frame.moveCenter(frameGeometry().center());
+    frame.moveLeft(std::max(area.left(), std::min(frame.left(), area.right() - frame.width())));
+    frame.moveTop(std::max(area.top(), std::min(frame.top(), area.bottom() - frame.height())));
+    editor_->move(frame.topLeft());
+  }
   editor_->raise();
   editor_->activateWindow();
 }
@@ -542,8 +598,13 @@ void MainWindow::OpenPassword(int level, std::function<void()> closed) {
 }
 
 void MainWindow::OpenInformation(const std::string& latin1, std::function<void()> closed) {
-  OpenBox(this, QMessageBox::Information, QStringLiteral("Information"), BoxText(latin1), QMessageBox::Ok,
-          "Information", zoom_, [closed = std::move(closed)](QMessageBox::StandardButton) { closed(); });
+  // The game's own ending belongs to its own levels: a board of the player's own ends in its own words.
+  const QString text =
+      !playingOwnLevels() && latin1 == ClosingMessage()
+          ? QStringLiteral("You have completed every level of %1.").arg(QFileInfo(files_.BoardFile()).fileName())
+          : BoxText(latin1);
+  OpenBox(this, QMessageBox::Information, QStringLiteral("Information"), text, QMessageBox::Ok, "Information", zoom_,
+          [closed = std::move(closed)](QMessageBox::StandardButton) { closed(); });
 }
 
 void MainWindow::Halted(const Event& ending) {

@@ -43,7 +43,8 @@ class MainWindow : public QMainWindow, public GameSession::View {
     QString configDir;                       // the settings' home when programDir cannot be written; empty: the user's
     std::optional<bool> programDirWritable;  // tests decide; otherwise it is tried
     QString soundModule;                     // the audio player module; empty: libzibsound.so beside the program
-    std::optional<QRect> screenArea;         // the screen's available area; tests decide, else the screen's
+    QString playerFolder;             // the player's own boards and level texts (the editor's folder); empty: none
+    std::optional<QRect> screenArea;  // the screen's available area; tests decide, else the screen's
     // Shows a fatal error and ends the program; tests replace it.
     std::function<void(const QString& text)> fatal;
     // Shows an error that the game survives (a sound, a failed save); tests replace it.
@@ -92,6 +93,9 @@ class MainWindow : public QMainWindow, public GameSession::View {
   // Its progress, solutions and records are its own, apart from the game's. False when refused.
   void OpenBoardCommand();
   bool OpenBoard(const QString& path);
+  // The files of the game that the editor never writes over: the board, help, program, settings and
+  // progress.
+  QStringList GameFiles() const;
   // Back to the game's own levels, at the level where the player left them.
   bool PlayOwnLevels();
   bool playingOwnLevels() const { return files_.PlayingOwn(); }

@@ -57,6 +57,7 @@ PlayTestView::~PlayTestView() {
 
 void PlayTestView::Start(const StoredLevel& level, const std::string& keys) {
   session_->Abandon();
+  shownCompleted_ = false;
   StoredLevel one = level;
   one.record.LevelNumber = 1;
   session_->UseBoard(std::make_unique<MemoryBoard>(WriteBoardFile({one})));
@@ -97,10 +98,14 @@ void PlayTestView::SessionChanged() {
   // the level completed goes when the level is left (undone or restarted).
   if (mode == GameSession::Mode::Searching)
     Say(tr("Looking for the way out..."));
-  else if ((shownMode_ != GameSession::Mode::Idle && idle) ||
-           (!session_->Completed() && status().startsWith(tr("Completed"))))
+  else if (shownMode_ != GameSession::Mode::Idle && idle)
     Say(QString());
   shownMode_ = mode;
+  if (shownCompleted_ && !session_->Completed()) {
+    shownCompleted_ = false;
+    if (mode != GameSession::Mode::Searching) Say(QString());
+    emit completionLeft();
+  }
 }
 
 void PlayTestView::keyPressEvent(QKeyEvent* event) {
@@ -150,6 +155,7 @@ void PlayTestView::Halted(const Event& ending) {
 
 void PlayTestView::LevelCompleted(const History::Solution& solved) {
   const auto moves = static_cast<int>(solved.keys.size());
+  shownCompleted_ = true;
   emit levelCompleted(moves);
   Say(tr("Completed in %1 move%2. Undo or Restart to go on; Escape returns to editing.")
           .arg(moves)

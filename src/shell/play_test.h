@@ -56,6 +56,7 @@ class PlayTestView : public QWidget, public GameSession::View {
  signals:
   void stopRequested();  // Escape or the Stop button: back to editing
   void levelCompleted(int moves);
+  void completionLeft();  // the level completed was left: undone, restarted
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -78,6 +79,7 @@ class PlayTestView : public QWidget, public GameSession::View {
   Sprite glyph_ = Sprite::SWBUTTOFF;
   int zoom_ = 1;
   GameSession::Mode shownMode_ = GameSession::Mode::Idle;
+  bool shownCompleted_ = false;  // the status and the editor's title say the level was completed
 };
 
 }  // namespace zib

@@ -11,7 +11,8 @@
 namespace zib {
 
 SetListPanel::SetListPanel(QWidget* parent) : QWidget(parent) {
-  setMaximumWidth(200);
+  // Narrow, for the board's sake, but as wide as its words at the editor's zoom.
+  setMaximumWidth(fontMetrics().averageCharWidth() * 26);
   auto* v = new QVBoxLayout(this);
   v->addWidget(new QLabel(tr("Levels"), this));
   list_ = new QListWidget(this);

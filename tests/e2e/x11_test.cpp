@@ -814,9 +814,30 @@ QPoint FindLowest(const QImage& shot, const QImage& sprite) {
   return found;
 }
 
+// The player's data folder for one test: XDG_DATA_HOME names it until the end of the scope.
+struct OwnDataFolder {
+  OwnDataFolder() {
+    if (const char* was = std::getenv("XDG_DATA_HOME")) before = was;
+    setenv("XDG_DATA_HOME", dir.path().toUtf8().constData(), 1);
+  }
+  ~OwnDataFolder() {
+    if (before)
+      setenv("XDG_DATA_HOME", before->c_str(), 1);
+    else
+      unsetenv("XDG_DATA_HOME");
+  }
+  std::string Folder() const { return dir.path().toStdString() + "/sprungzib"; }
+  QTemporaryDir dir;
+  std::optional<std::string> before;
+};
+
 // A player makes a level with the mouse in the editor, proves it, plays it to the exit, saves
-// its text and builds it into a board file, through the X server as a player would.
+// its text in the folder of their own, builds it into a board file there, plays it in the game
+// with one command, and hands the board file on, through the X server as a player would; the
+// game's own files stay as they were.
 TEST(RealWindow, ALevelMadeWithTheMouseIsProvedPlayedAndSaved) {
+  OwnDataFolder data;
+  const std::string mine = data.Folder();
   Game game({MakeLevel(kBoard)});
   ASSERT_FALSE(game.window.empty());
   game.OpenMenu("alt+f");
@@ -848,9 +869,9 @@ TEST(RealWindow, ALevelMadeWithTheMouseIsProvedPlayedAndSaved) {
             square(3, 7) + " mousemove --window " + editor + " " + square(3, 13) + " mouseup 1");
   ASSERT_FALSE(waitTitle("^[*]New level - Level Editor").empty());
 
-  // Proved: the way round the wall.
+  // Proved, in plain words: the way round the wall.
   game.Keys("key F6");
-  const std::string proof = waitTitle("^Proved: 24 keys");
+  const std::string proof = waitTitle("^Solvable in 24 moves");
   ASSERT_FALSE(proof.empty());
   game.Keys("windowfocus --sync " + proof + " key Escape");
   game.Keys("windowfocus --sync " + editor);
@@ -865,24 +886,25 @@ TEST(RealWindow, ALevelMadeWithTheMouseIsProvedPlayedAndSaved) {
   game.Keys("key Escape");
   ASSERT_FALSE(waitTitle("^[*]New level - Level Editor").empty());
 
-  // Saved as a level text, which reads back as the level made.
+  // Saved as a level text: the chooser opens in the player's own folder, and a name typed without
+  // an extension gets ".lvl". It reads back as the level made.
   LevelEditor made;
   for (int col = 2; col <= 13; ++col) made.Paint(3, col, cell::Wall);
-  const std::string text = game.folder + "/mine.lvl";
   game.Keys("key ctrl+s");
   const std::string save = waitTitle("^Save Level");
   ASSERT_FALSE(save.empty());
-  game.Keys("windowfocus --sync " + save + " type --delay 20 '" + text + "'");
+  game.Keys("windowfocus --sync " + save + " type --delay 20 'mine'");
   game.Keys("key Return");
   ASSERT_FALSE(waitTitle("^mine.lvl - Level Editor").empty());
-  EXPECT_EQ(ReadRegularFile(text, MaxLevelTextBytes), LevelText(made.level()));
+  EXPECT_EQ(ReadRegularFile(mine + "/mine.lvl", MaxLevelTextBytes), LevelText(made.level()));
+  EXPECT_EQ(std::filesystem::status(mine).permissions(), std::filesystem::perms::owner_all);
 
-  // Built into a board file that holds it as level 1.
-  const std::string board = game.folder + "/MINE.BRD";
+  // Built into a board file that holds it as level 1, beside it.
+  const std::string board = mine + "/forfriends.brd";
   game.Keys("windowfocus --sync " + editor + " key ctrl+b");
   const std::string build = waitTitle("^Build Board File");
   ASSERT_FALSE(build.empty());
-  game.Keys("windowfocus --sync " + build + " type --delay 20 '" + board + "'");
+  game.Keys("windowfocus --sync " + build + " type --delay 20 'forfriends'");
   game.Keys("key Return");
   StoredLevel numbered = made.level().level;
   numbered.record.LevelNumber = 1;
@@ -891,29 +913,63 @@ TEST(RealWindow, ALevelMadeWithTheMouseIsProvedPlayedAndSaved) {
   const std::string bytes = ReadRegularFile(board, MaxBoardFileBytes);
   EXPECT_EQ(std::vector<std::uint8_t>(bytes.begin(), bytes.end()), expected);
 
-  // Given to a friend, the board file plays with --board, to the exit.
+  // Play in the Game: built as mine.brd in the player's folder, and the game plays it at once.
+  game.Keys("windowfocus --sync " + editor + " key ctrl+g");
+  ASSERT_FALSE(waitTitle("^mine.brd — SprungZib$").empty());
+  EXPECT_EQ(ReadRegularFile(mine + "/mine.brd", MaxBoardFileBytes), bytes);
   game.Keys("windowfocus --sync " + game.window);
-  game.OpenMenu("alt+f");
-  game.Keys("key x");
-  ASSERT_EQ(game.Wait(), 0);
-  game.args = {"--board", board};
-  game.title = "MINE.BRD — SprungZib";
-  game.Launch();
-  ASSERT_FALSE(game.window.empty());
-  Play friendly(numbered);
-  EXPECT_EQ(ViewBecomes(game, friendly.view), 0);
+  Play here(numbered);
+  EXPECT_EQ(ViewBecomes(game, here.view), 0);
   const std::string way = std::string(12, '>') + std::string(12, 'v');
   // Each key once the window shows the move before it: keys pressed while a move plays are lost.
   for (std::size_t i = 0; i + 1 < way.size(); ++i) {
     game.Keys(way[i] == '>' ? "key Right" : "key Down");
-    friendly.Key(way[i]);
-    ASSERT_EQ(ViewBecomes(game, friendly.view), 0) << "after key " << i + 1;
+    here.Key(way[i]);
+    ASSERT_EQ(ViewBecomes(game, here.view), 0) << "after key " << i + 1;
   }
-  game.Keys("key Down");  // onto the exit: the level is completed and its solution kept for that board
+  game.Keys("key Down");  // onto the exit of its only level: the board's own ending
+  const std::string ending = FindWindow("--all --pid " + std::to_string(game.pid) + " --name '^Information$'", 20);
+  ASSERT_FALSE(ending.empty());
+  game.Keys("windowfocus --sync " + ending + " key Return");
+  const std::string password = FindWindow("--all --pid " + std::to_string(game.pid) + " --name '^Password'", 20);
+  ASSERT_FALSE(password.empty());
+  game.Keys("windowfocus --sync " + password + " key Return");
+  const std::string stillThere =
+      "xdotool search --all --onlyvisible --pid " + std::to_string(game.pid) + " --name '^Password'";
+  for (int i = 0; i < 400 && !XClient(stillThere).empty(); ++i) std::this_thread::sleep_for(50ms);
+
+  // The game keeps the board's progress and solution apart from its own.
   const std::string key = BoardKey(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
-  const std::string solutions = game.folder + "/boards/" + key + ".sol";
-  for (int i = 0; i < 400 && !std::filesystem::exists(solutions); ++i) std::this_thread::sleep_for(50ms);
+  const std::string kept = game.folder + "/boards/" + key + ".sol";
+  for (int i = 0; i < 400 && ReadText(kept) != "1 " + way + "\n"; ++i) std::this_thread::sleep_for(50ms);
+  EXPECT_EQ(ReadText(kept), "1 " + way + "\n");
+  game.Keys("windowfocus --sync " + game.window);
+  game.OpenMenu("alt+f");
+  game.Keys("key x");
+  ASSERT_EQ(game.Wait(), 0);
+
+  // Given to a friend with a game of their own, the board file plays with --board, to the exit.
+  QTemporaryDir friends;
+  const std::string given = friends.path().toStdString() + "/FROM A FRIEND.BRD";
+  std::filesystem::copy_file(board, given);
+  Game other({MakeLevel(kBoard)}, {}, {"--board", given}, "FROM A FRIEND.BRD — SprungZib");
+  ASSERT_FALSE(other.window.empty());
+  Play friendly(numbered);
+  EXPECT_EQ(ViewBecomes(other, friendly.view), 0);
+  for (std::size_t i = 0; i + 1 < way.size(); ++i) {
+    other.Keys(way[i] == '>' ? "key Right" : "key Down");
+    friendly.Key(way[i]);
+    ASSERT_EQ(ViewBecomes(other, friendly.view), 0) << "after key " << i + 1;
+  }
+  other.Keys("key Down");  // onto the exit: the level is completed and its solution kept for that board
+  const std::string solutions = other.folder + "/boards/" + key + ".sol";
+  for (int i = 0; i < 400 && ReadText(solutions) != "1 " + way + "\n"; ++i) std::this_thread::sleep_for(50ms);
   EXPECT_EQ(ReadText(solutions), "1 " + way + "\n");
+
+  // Not one of the game's own files was written over.
+  const std::string own = ReadRegularFile(game.folder + "/SPRNGZIB.BRD", MaxBoardFileBytes);
+  EXPECT_EQ(std::vector<std::uint8_t>(own.begin(), own.end()), game.bytes);
+  EXPECT_EQ(ReadText(game.folder + "/SPRNGZIB.HLP"), ReadText(HELP_FILE));
 }
 
 }  // namespace

@@ -8,12 +8,17 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QMenu>
+#include <QMessageBox>
 #include <QTimer>
+#include <QUrl>
 #include <cstdio>
 
 #include "progress/board_progress.h"
 #include "progress/password.h"
 #include "progress/settings.h"
+#include "rules/game.h"
+#include "shell/boxes.h"
+#include "shell/editor_boxes.h"
 #include "window_fixture.h"
 
 namespace zib::test {
@@ -277,6 +282,65 @@ TEST(OtherBoard, TheBoardsPlayedLastAreOfferedAndKept) {
   EXPECT_EQ(later->w->boardFile(), boards[0]);
   EXPECT_TRUE(later->Find<QAction>("mnuOwnLevels")->isEnabled());
   EXPECT_EQ(later->w->recentBoards().front(), boards[0].toStdString());
+}
+
+// The game's own ending belongs to its own levels; a board of the player's own ends in its own
+// words, and gives nothing of the game's away.
+TEST(OtherBoard, ABoardOfThePlayersOwnEndsInItsOwnWords) {
+  Window win({MakeLevel({"ZX"})});
+  ASSERT_TRUE(win.created);
+  win.w->show();
+  QStringList said;  // the information boxes, closed as they come, as every other box
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (!box) return;
+    if (auto* message = qobject_cast<QMessageBox*>(box)) said << message->text();
+    box->accept();
+  });
+  poll.start(20);
+  QTemporaryDir elsewhere;
+  const struct {
+    QString board;  // empty: the game's own
+    QString ending;
+  } cases[] = {
+      {{}, BoxText(ClosingMessage())},
+      {WriteBoard(elsewhere.filePath("mine.brd"), {MakeLevel({"ZX"})}),
+       QStringLiteral("You have completed every level of mine.brd.")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.board.toStdString());
+    if (!c.board.isEmpty()) {
+      ASSERT_TRUE(win.w->OpenBoard(c.board));
+    }
+    said.clear();
+    win.Tap(Qt::Key_Right);  // completes the board's only level
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !said.isEmpty(); }, 10000));
+    EXPECT_EQ(said.front(), c.ending);
+    EXPECT_EQ(said.size(), 1);
+  }
+}
+
+// File > Open Board starts in the player's own folder, with the folders of the boards played last
+// beside it, and lists board files whatever the case of their extension.
+TEST(OtherBoard, OpenBoardStartsInThePlayersFolder) {
+  QTemporaryDir data, elsewhere;
+  const QString mine = data.filePath(QStringLiteral("sprungzib"));
+  Window win({MakeLevel({"Z"})}, true, {}, [&](MainWindow::Options& o) { o.playerFolder = mine; });
+  ASSERT_TRUE(win.created);
+  win.w->show();
+  ASSERT_TRUE(win.w->OpenBoard(WriteBoard(elsewhere.filePath(QStringLiteral("B.BRD")), {MakeLevel({"Z"})})));
+  win.Find<QAction>("mnuOpenBoard")->trigger();
+  ASSERT_TRUE(QTest::qWaitFor([] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); }, 10000));
+  auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+  EXPECT_EQ(dialog->directory().absolutePath(), mine);
+  EXPECT_TRUE(QFileInfo(mine).isDir());
+  const QList<QUrl> side = dialog->sidebarUrls();
+  ASSERT_GE(side.size(), 2);
+  EXPECT_EQ(side[0], QUrl::fromLocalFile(mine));
+  EXPECT_EQ(side[1], QUrl::fromLocalFile(elsewhere.path()));
+  EXPECT_EQ(dialog->nameFilters().value(0), BoardFilter());
+  dialog->reject();
 }
 
 }  // namespace

@@ -2,11 +2,13 @@
 // as the level changes, undo, level texts saved and opened again, sets built into a board file,
 // play-testing and proving.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,8 +24,10 @@
 #include "authoring/level_text.h"
 #include "level/file_io.h"
 #include "shell/board_view.h"
+#include "shell/editor_boxes.h"
 #include "shell/editor_window.h"
 #include "shell/play_test.h"
+#include "window_fixture.h"
 
 namespace zib::test {
 namespace {
@@ -31,7 +35,7 @@ namespace {
 struct Editor {
   // With its own boxes, the editor asks through them; otherwise every question is answered yes
   // and every file chooser cancelled at once.
-  explicit Editor(bool ownBoxes = false) {
+  explicit Editor(bool ownBoxes = false, const std::function<void(EditorWindow::Options&)>& configure = {}) {
     EditorWindow::Options o;
     o.error = [this](const QString& text) { errors << text; };
     if (!ownBoxes) {
@@ -40,6 +44,7 @@ struct Editor {
         answer(QString());
       };
     }
+    if (configure) configure(o);
     w = std::make_unique<EditorWindow>(o);
     w->show();
     w->playView()->SetTickMs(1);
@@ -262,11 +267,16 @@ TEST(EditorWindow, PlayToTheExitThenProveAndWatch) {
   ASSERT_TRUE(ed.w->Prove());
   ASSERT_TRUE(QTest::qWaitFor([&] { return !ed.w->proving(); }, 60000));
   EXPECT_EQ(ed.w->proofKeys(), std::string(12, '>') + std::string(12, 'v'));
-  EXPECT_TRUE(ed.w->proofText().contains(QStringLiteral("shortest solution takes 24 keys")))
-      << ed.w->proofText().toStdString();
-  EXPECT_TRUE(ed.w->proofText().contains(QStringLiteral("verdict:")));
-  auto* result = ed.Find<QDialog>("ProveResult");
+  // The verdict in plain words; the house rules' critique only behind Details.
+  EXPECT_EQ(ed.w->proofText(), QStringLiteral("Solvable in 24 moves."));
+  EXPECT_TRUE(ed.w->proofDetails().contains(QStringLiteral("shortest solution takes 24 keys")))
+      << ed.w->proofDetails().toStdString();
+  EXPECT_TRUE(ed.w->proofDetails().contains(QStringLiteral("verdict:")));
+  auto* result = ed.Find<QMessageBox>("ProveResult");
   ASSERT_NE(result, nullptr);
+  EXPECT_EQ(result->text(), QStringLiteral("Solvable in 24 moves."));
+  EXPECT_FALSE(result->informativeText().contains(QStringLiteral("verdict")));
+  EXPECT_EQ(result->detailedText(), ed.w->proofDetails());
   QTest::mouseClick(result->findChild<QPushButton*>(QStringLiteral("WatchButton")), Qt::LeftButton);
   ASSERT_TRUE(ed.w->playing());
   ASSERT_TRUE(QTest::qWaitFor([&] { return play->completed(); }, 30000));
@@ -333,6 +343,241 @@ TEST(EditorWindow, AProofCancelledLetsTheNextBegin) {
   EXPECT_EQ(ed.w->proofKeys().size(), 24u);
   EXPECT_NE(ed.Box<QDialog>(), nullptr);
   EXPECT_TRUE(ed.errors.isEmpty());
+}
+
+// A newcomer reads every word of the editor whole: each tool's name under its picture, with a tip
+// saying what it does, and the panel's labels never cut off, at the game's zoom too.
+TEST(EditorWindow, EveryWordShowsWholeAtOneAndTwiceTheSize) {
+  for (int zoom : {1, 2}) {
+    SCOPED_TRACE(zoom);
+    Editor ed(false, [zoom](EditorWindow::Options& o) { o.zoom = zoom; });
+    ed.w->resize(ed.w->sizeHint());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(ed.w.get()));
+    for (QToolButton* tool : ed.Find<QWidget>("Palette")->findChildren<QToolButton*>()) {
+      SCOPED_TRACE(tool->objectName().toStdString());
+      EXPECT_FALSE(tool->text().isEmpty());
+      EXPECT_NE(tool->toolButtonStyle(), Qt::ToolButtonIconOnly);
+      // The tip names the piece and says what it does.
+      EXPECT_GT(tool->toolTip().size(), tool->text().size() + 20) << tool->toolTip().toStdString();
+    }
+    // Every text as wide as it needs: a label, box or button narrower than its own size hint has
+    // its words cut.
+    int checked = 0;
+    for (QWidget* part : ed.w->findChildren<QWidget*>()) {
+      if (!part->isVisible()) continue;
+      QString text;
+      if (auto* label = qobject_cast<QLabel*>(part); label && !label->wordWrap()) text = label->text();
+      if (auto* button = qobject_cast<QAbstractButton*>(part)) text = button->text();
+      if (text.isEmpty()) continue;
+      ++checked;
+      EXPECT_GE(part->width(), part->sizeHint().width()) << text.toStdString();
+      EXPECT_GE(part->height(), part->sizeHint().height()) << text.toStdString();
+    }
+    EXPECT_GT(checked, 40);
+    // At 1x the whole editor fits the smallest screen the game is made for.
+    if (zoom == 1) {
+      EXPECT_EQ(QSize(1024, 768).expandedTo(ed.w->wholeSize()), QSize(1024, 768))
+          << ed.w->wholeSize().width() << "x" << ed.w->wholeSize().height();
+    }
+  }
+}
+
+// A level that cannot be completed, or that the search cannot finish, is told so in plain words,
+// the rest behind Details.
+TEST(EditorWindow, AProofWithoutASolutionSaysWhyInPlainWords) {
+  const struct {
+    const char* name;
+    std::size_t limit;
+    bool wallExit;
+    QString says;
+  } cases[] = {
+      {"no way out", 0, true, QStringLiteral("Not solvable: no way leads to the exit.")},
+      {"too big", 10, false, QStringLiteral("Too big to prove: no solution found within the limits.")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Editor ed(false, [&](EditorWindow::Options& o) { o.proofStates = c.limit; });
+    if (c.wallExit) {
+      ed.Tool("Tool_wall");
+      ed.Click(13, 14);
+      ed.Click(14, 13);
+    }
+    ASSERT_TRUE(ed.w->Prove());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !ed.w->proving(); }, 60000));
+    EXPECT_EQ(ed.w->proofText(), c.says);
+    EXPECT_TRUE(ed.w->proofKeys().empty());
+    auto* result = ed.Box<QMessageBox>();
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->text(), c.says);
+    EXPECT_TRUE(result->detailedText().contains(QStringLiteral("positions")));
+    EXPECT_TRUE(result->detailedText().contains(QStringLiteral("verdict:")));
+    EXPECT_EQ(result->findChild<QPushButton*>(QStringLiteral("WatchButton")), nullptr);
+  }
+}
+
+// The play-test's words follow the level: a completion is forgotten once the level is restarted,
+// and a camera's catch after it says nothing of one.
+TEST(EditorWindow, ThePlayTestForgetsACompletionOnceTheLevelIsLeft) {
+  Editor ed;
+  ed.Tool("Tool_wall");
+  ed.Drag(3, 2, 3, 13);
+  ed.Click(5, 13);  // shields the way down column 14 from the camera
+  ed.Tool("Tool_camera");
+  ed.Click(5, 12);  // sees column 12 below row 3
+  ASSERT_TRUE(ed.w->Play());
+  PlayTestView* play = ed.w->playView();
+  auto tap = [&](Qt::Key key, int times) {
+    for (int i = 0; i < times; ++i) {
+      QTest::keyClick(play, key);
+      ASSERT_TRUE(QTest::qWaitFor([&] { return !play->busy() && !play->session().ReleasePending(); }, 10000));
+    }
+  };
+  auto completed = [&] {
+    EXPECT_TRUE(QTest::qWaitFor([&] { return play->completed(); }, 10000));
+    EXPECT_TRUE(play->status().startsWith(QStringLiteral("Completed in 24 moves"))) << play->status().toStdString();
+    EXPECT_TRUE(ed.w->windowTitle().startsWith(QStringLiteral("Completed in 24 moves")));
+  };
+  auto forgotten = [&](const char* after) {
+    SCOPED_TRACE(after);
+    EXPECT_FALSE(play->completed());
+    EXPECT_FALSE(play->status().contains(QStringLiteral("Completed"))) << play->status().toStdString();
+    EXPECT_TRUE(ed.w->windowTitle().startsWith(QStringLiteral("Playing New level")))
+        << ed.w->windowTitle().toStdString();
+  };
+  tap(Qt::Key_Right, 12);
+  tap(Qt::Key_Down, 12);
+  completed();
+  QTest::mouseClick(ed.Find<QPushButton>("PlayRestart"), Qt::LeftButton);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !play->busy() && play->game().ZibCol == 2; }, 10000));
+  forgotten("Restart");
+
+  tap(Qt::Key_Right, 12);
+  tap(Qt::Key_Down, 12);
+  completed();
+  QTest::mouseClick(ed.Find<QPushButton>("PlayUndo"), Qt::LeftButton);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !play->busy() && !play->completed(); }, 10000));
+  tap(Qt::Key_Up, 9);    // to (4, 14)
+  tap(Qt::Key_Left, 2);  // into the camera's sight: caught, the level starts again
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return !play->busy() && play->game().ZibRow == 2 && play->game().ZibCol == 2; }, 10000));
+  forgotten("a camera's catch");
+}
+
+// The player's own folder: the file choosers open there, names get their extension, Play in the
+// Game builds there; the game's own files are never written over, whatever path spells them.
+TEST(EditorWindow, FilesGoToThePlayersFolderAndNeverOverTheGamesOwn) {
+  QTemporaryDir root;
+  const QString folder = root.filePath(QStringLiteral("data/sprungzib"));
+  const QString game = root.filePath(QStringLiteral("game"));
+  ASSERT_TRUE(QDir().mkpath(game + QStringLiteral("/boards")));
+  const QString own = game + QStringLiteral("/SPRNGZIB.BRD");
+  const QString progress = game + QStringLiteral("/boards/0123.ini");
+  for (const QString& f : {own, progress}) {
+    QFile file(f);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("the game's own");
+  }
+  QStringList played;
+  Editor ed(true, [&](EditorWindow::Options& o) {
+    o.folder = folder;
+    o.guarded = {own, game + QStringLiteral("/boards")};
+    o.playInGame = [&](const QString& board) { played << board; };
+  });
+
+  // Every spelling of the game's own files is refused with the reason, and nothing is written.
+  ASSERT_TRUE(QFile::link(own, root.filePath(QStringLiteral("link.brd"))));
+  ASSERT_TRUE(QFile::link(own, root.filePath(QStringLiteral("link.lvl"))));
+  for (const char* hard : {"hard.brd", "hard.lvl"})
+    ASSERT_EQ(::link(QFile::encodeName(own).constData(), QFile::encodeName(root.filePath(hard)).constData()), 0);
+  const QString spellings[] = {own,
+                               game + QStringLiteral("/./SPRNGZIB.BRD"),
+                               game + QStringLiteral("/boards/../SPRNGZIB.BRD"),
+                               root.filePath(QStringLiteral("link.brd")),
+                               root.filePath(QStringLiteral("link")),
+                               root.filePath(QStringLiteral("hard")),
+                               progress};
+  for (const QString& path : spellings) {
+    SCOPED_TRACE(path.toStdString());
+    ed.errors.clear();
+    EXPECT_FALSE(ed.w->BuildBoardTo(path));
+    EXPECT_FALSE(ed.w->SaveLevelTo(path));
+    ASSERT_EQ(ed.errors.size(), 2);
+    EXPECT_TRUE(ed.errors[0].contains(QStringLiteral("one of the game's own files"))) << ed.errors[0].toStdString();
+  }
+  for (const QString& f : {own, progress}) {
+    QFile file(f);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("the game's own"));
+  }
+
+  // The choosers open in the player's folder, made for the player alone.
+  ed.Trigger("EdBuild");
+  auto* chooser = ed.Box<QFileDialog>();
+  ASSERT_NE(chooser, nullptr);
+  EXPECT_EQ(QFileInfo(chooser->directory().absolutePath()).canonicalFilePath(), QFileInfo(folder).canonicalFilePath());
+  EXPECT_EQ(QFileInfo(folder).permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup |
+                                               QFile::WriteOther | QFile::ExeGroup | QFile::ExeOther),
+            QFile::Permissions());
+  chooser->selectFile(folder + QStringLiteral("/mine"));  // no extension: .brd is added
+  static_cast<QDialog*>(chooser)->accept();
+  ASSERT_TRUE(ed.NoBoxLeft());
+  EXPECT_TRUE(QFile::exists(folder + QStringLiteral("/mine.brd")));
+  EXPECT_FALSE(QFile::exists(folder + QStringLiteral("/mine")));
+
+  // Board files are listed whatever the case of their extension.
+  for (const char* name : {"a.brd", "b.BRD", "c.Brd"})
+    QFile(folder + QLatin1Char('/') + QLatin1String(name)).open(QIODevice::WriteOnly);
+  const QString filter = BoardFilter();
+  const QString pattern = filter.mid(filter.indexOf('(') + 1).chopped(1);
+  EXPECT_EQ(QDir(folder).entryList({pattern}, QDir::Files | QDir::CaseSensitive, QDir::Name),
+            (QStringList{"a.brd", "b.BRD", "c.Brd", "mine.brd"}));
+
+  // Play in the Game: the set built into the player's folder, named after its title, and played.
+  ed.Find<QLineEdit>("Title")->selectAll();
+  QTest::keyClicks(ed.Find<QLineEdit>("Title"), QStringLiteral("My First Level!"));
+  ed.Trigger("EdPlayInGame");
+  const QString built = folder + QStringLiteral("/my-first-level.brd");
+  ASSERT_EQ(played, QStringList{built});
+  StoredLevel numbered = ed.w->editor().level().level;
+  numbered.record.LevelNumber = 1;
+  const std::vector<std::uint8_t> expected = WriteBoardFile({numbered});
+  EXPECT_EQ(ReadRegularFile(built.toStdString(), MaxBoardFileBytes), std::string(expected.begin(), expected.end()));
+}
+
+// The editor opens at the game's zoom where the screen has room for it, a step smaller where it
+// has not, and over the game's window.
+TEST(EditorWindow, OpensAtTheGamesZoomOverTheGame) {
+  const struct {
+    QRect screen;
+    int gameZoom, editorZoom;
+  } cases[] = {
+      {{0, 0, 3840, 2160}, 2, 2},
+      {{0, 0, 3840, 2160}, 1, 1},
+      {{0, 0, 1280, 1024}, 2, 1},  // the game fits twice its size, the editor does not
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.gameZoom);
+    SCOPED_TRACE(c.screen.width());
+    Window win({MakeLevel({"ZX"})}, true, {}, [&](MainWindow::Options& o) { o.screenArea = c.screen; });
+    ASSERT_TRUE(win.created);
+    win.w->SetZoom(c.gameZoom);
+    win.w->show();
+    win.w->EditLevelCommand();
+    EditorWindow* ed = win.w->editorWindow();
+    ASSERT_NE(ed, nullptr);
+    EXPECT_EQ(ed->zoom(), c.editorZoom);
+    EXPECT_TRUE(c.screen.contains(ed->geometry())) << ed->geometry().x() << "," << ed->geometry().y();
+    EXPECT_EQ(ed->font().pointSizeF(), c.editorZoom * QApplication::font().pointSizeF());
+    // Over the game: centred on it as far as the screen allows.
+    const QPoint off = ed->geometry().center() - win.w->geometry().center();
+    const bool fitsCentred = c.screen.contains(
+        QRect(QPoint(), ed->size()).translated(win.w->geometry().center() - QRect(QPoint(), ed->size()).center()));
+    if (fitsCentred) {
+      EXPECT_LE(off.manhattanLength(), 2);
+    }
+    EXPECT_TRUE(ed->geometry().intersects(win.w->geometry()));
+    ed->close();
+  }
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 # `cmake --install BUILD --prefix P` lays out a game that runs from anywhere:
 #
-#   P/bin/sprungzib         launcher: starts the program inside its own folder
-#   P/bin/zibtool
+#   P/games/sprungzib       launcher: starts the program inside its own folder (Debian keeps games there)
+#   P/games/zibtool
 #   P/lib/sprungzib/        the program, its sound module, SPRNGZIB.BRD, solutions.txt, SPRNGZIB.HLP and the WAV files
 #   P/share/applications/   desktop entry
 #   P/share/icons/hicolor/  icons, 16 to 256 pixels and scalable
@@ -13,16 +13,17 @@
 include(GNUInstallDirs)
 
 set(ZIB_INSTALL_GAMEDIR "lib/sprungzib" CACHE STRING "Folder below the prefix for the program and its data")
+set(ZIB_INSTALL_GAMESBINDIR "games" CACHE STRING "Folder below the prefix for the launcher and zibtool")
 set(ZIB_APP_ID io.github.sprungzib.SprungZib)
 
 # The launcher finds the game folder relative to itself, so both must lie below the prefix.
-foreach(dir CMAKE_INSTALL_BINDIR ZIB_INSTALL_GAMEDIR)
+foreach(dir ZIB_INSTALL_GAMESBINDIR ZIB_INSTALL_GAMEDIR)
   if(IS_ABSOLUTE "${${dir}}")
     message(FATAL_ERROR "${dir} (${${dir}}) must be relative to the install prefix")
   endif()
 endforeach()
 
-install(TARGETS zibtool RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT tool)
+install(TARGETS zibtool RUNTIME DESTINATION ${ZIB_INSTALL_GAMESBINDIR} COMPONENT tool)
 
 if(NOT TARGET sprungzib)
   return()
@@ -34,9 +35,9 @@ file(GLOB ZIB_INSTALL_SOUNDS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/sounds
 install(FILES ${ZIB_GAME_DIR}/SPRNGZIB.BRD ${ZIB_GAME_DIR}/solutions.txt ${CMAKE_SOURCE_DIR}/assets/help/SPRNGZIB.HLP ${ZIB_INSTALL_SOUNDS}
         DESTINATION ${ZIB_INSTALL_GAMEDIR} COMPONENT game)
 
-file(RELATIVE_PATH ZIB_BIN_TO_GAME /${CMAKE_INSTALL_BINDIR} /${ZIB_INSTALL_GAMEDIR})
+file(RELATIVE_PATH ZIB_BIN_TO_GAME /${ZIB_INSTALL_GAMESBINDIR} /${ZIB_INSTALL_GAMEDIR})
 configure_file(${CMAKE_SOURCE_DIR}/packaging/sprungzib.in ${CMAKE_BINARY_DIR}/packaging/sprungzib @ONLY)
-install(PROGRAMS ${CMAKE_BINARY_DIR}/packaging/sprungzib DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT game)
+install(PROGRAMS ${CMAKE_BINARY_DIR}/packaging/sprungzib DESTINATION ${ZIB_INSTALL_GAMESBINDIR} COMPONENT game)
 
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/${ZIB_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications COMPONENT game)

@@ -272,6 +272,15 @@ std::filesystem::path UserConfigDirectory() {
   return std::filesystem::path(home) / ".config" / "sprungzib";
 }
 
+bool InstalledSystemWide(const std::filesystem::path& programDir) {
+  std::error_code ec;
+  std::filesystem::path dir = std::filesystem::weakly_canonical(programDir, ec);
+  if (ec) dir = std::filesystem::absolute(programDir, ec).lexically_normal();
+  auto part = dir.begin();
+  if (part == dir.end() || *part != "/" || ++part == dir.end()) return false;
+  return *part == "usr" || *part == "opt";
+}
+
 bool DirectoryWritable(const std::filesystem::path& dir) {
   const auto probe = dir / (".sprungzib-write-test-" + std::to_string(::getpid()));
   const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);

@@ -106,6 +106,12 @@ std::optional<std::string> WhyNotPrivate(const std::filesystem::path& dir);
 // Whether a file can be created in the directory (tried, not guessed from permission bits).
 bool DirectoryWritable(const std::filesystem::path& dir);
 
+// Whether the program folder is one of a system-wide install: below /usr or /opt, which hold
+// the installed programs and their fixed data for every user. Its settings go to the player's
+// own folder even when the player may write there (root), so a package manager that removes
+// the game finds nothing of the player's beside it.
+bool InstalledSystemWide(const std::filesystem::path& programDir);
+
 // Makes the missing folders of the path for the player alone (mode 0700); one that is there stays.
 void MakePrivateFolders(const std::filesystem::path& dir);
 

@@ -21,7 +21,8 @@ BoardFiles::BoardFiles(Places places) : places_(std::move(places)) {}
 Settings BoardFiles::OpenSettings(std::uint8_t levelCount, QStringList& notices) {
   const std::filesystem::path configDir =
       places_.configDir.isEmpty() ? UserConfigDirectory() : std::filesystem::path(Bytes(places_.configDir));
-  const bool writable = places_.programDirWritable.value_or(DirectoryWritable(places_.programDir));
+  const bool writable = places_.programDirWritable.value_or(!InstalledSystemWide(places_.programDir) &&
+                                                            DirectoryWritable(places_.programDir));
   const SettingsLocation where = ChooseSettingsLocation(places_.programDir, configDir, writable);
   load_ = where.load;
   save_ = where.save;

@@ -89,8 +89,8 @@ class Installed : public ::testing::Test {
 };
 
 TEST_F(Installed, ProgramAndDataShareOneFolder) {
-  EXPECT_TRUE(Executable(prefix / "bin" / "sprungzib"));
-  EXPECT_TRUE(Executable(prefix / "bin" / "zibtool"));
+  EXPECT_TRUE(Executable(prefix / "games" / "sprungzib"));
+  EXPECT_TRUE(Executable(prefix / "games" / "zibtool"));
   EXPECT_TRUE(Executable(game / "sprungzib"));
   std::vector<std::string> data = {"SPRNGZIB.BRD", "solutions.txt", "SPRNGZIB.HLP", "libzibsound.so"};
   for (const CueFiles& cue : kCueFiles) {
@@ -100,7 +100,7 @@ TEST_F(Installed, ProgramAndDataShareOneFolder) {
   for (const std::string& name : data) EXPECT_TRUE(fs::is_regular_file(game / name)) << name;
 
   // The installed tool reads the installed board file.
-  const Result check = Shell(Quote(prefix / "bin" / "zibtool") + " check " + Quote(game / "SPRNGZIB.BRD"));
+  const Result check = Shell(Quote(prefix / "games" / "zibtool") + " check " + Quote(game / "SPRNGZIB.BRD"));
   EXPECT_EQ(check.status, 0) << check.output;
   EXPECT_NE(check.output.find("all levels are well-formed"), std::string::npos) << check.output;
 }
@@ -129,12 +129,12 @@ TEST_F(Installed, DesktopEntryAndMetadataAreValidAndAgree) {
   // what was installed.
   const std::string d = ReadFile(desktop), m = ReadFile(metainfo);
   const std::string exec = Between(d, "\nExec=", "\n");
-  EXPECT_TRUE(Executable(prefix / "bin" / exec)) << exec;
+  EXPECT_TRUE(Executable(prefix / "games" / exec)) << exec;
   EXPECT_EQ(Between(d, "\nIcon=", "\n"), kAppId);
   EXPECT_EQ(Between(m, "<id>", "</id>"), kAppId);
   EXPECT_EQ(Between(m, "<launchable type=\"desktop-id\">", "</launchable>"), desktop.filename().string());
   const std::string binary = Between(m, "<binary>", "</binary>");
-  EXPECT_TRUE(Executable(prefix / "bin" / binary)) << binary;
+  EXPECT_TRUE(Executable(prefix / "games" / binary)) << binary;
 }
 
 // A private X server; -displayfd picks a free display number and says when it is ready.
@@ -225,7 +225,7 @@ TEST_F(Installed, LauncherStartsTheGameFromAnyFolderAfterTheTreeMoved) {
 
   {
     // The launcher execs the game, so the window belongs to the launcher's own process.
-    Started launched(moved / "bin" / "sprungzib", elsewhere, x.display(), root / "config");
+    Started launched(moved / "games" / "sprungzib", elsewhere, x.display(), root / "config");
     EXPECT_NE(launched.Window(x.display(), "^SprungZib$"), "");
     std::this_thread::sleep_for(300ms);
     EXPECT_EQ(VisibleWindows(x.display(), "^Error$"), "");
@@ -235,7 +235,7 @@ TEST_F(Installed, LauncherStartsTheGameFromAnyFolderAfterTheTreeMoved) {
   for (const std::vector<std::string>& args :
        {std::vector<std::string>{"--board", "my levels.brd"}, std::vector<std::string>{"--board=my levels.brd"}}) {
     SCOPED_TRACE(args.back());
-    Started launched(moved / "bin" / "sprungzib", elsewhere, x.display(), root / "config", args);
+    Started launched(moved / "games" / "sprungzib", elsewhere, x.display(), root / "config", args);
     EXPECT_NE(launched.Window(x.display(), "^my levels.brd — SprungZib$"), "");
     EXPECT_EQ(VisibleWindows(x.display(), "^Error"), "");
   }

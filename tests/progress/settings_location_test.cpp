@@ -71,6 +71,30 @@ TEST(SettingsLocation, WritableIsTriedNotGuessed) {
   EXPECT_FALSE(DirectoryWritable(d.root / "file"));
 }
 
+// A packaged game lives below /usr; root may write there, but must not leave files there that
+// the package manager does not know.
+TEST(SettingsLocation, SystemWideInstallsAreTheFoldersBelowUsrAndOpt) {
+  const struct {
+    const char* dir;
+    bool systemWide;
+  } cases[] = {
+      {"/usr/lib/sprungzib", true},
+      {"/usr/local/lib/sprungzib", true},
+      {"/opt/sprungzib", true},
+      {"/usr/lib/../../home/a/zib", false},
+      {"/usrlocal/sprungzib", false},
+      {"/home/a/usr/lib/sprungzib", false},
+      {"/", false},
+      {"/usr", true},
+  };
+  for (const auto& c : cases) EXPECT_EQ(InstalledSystemWide(c.dir), c.systemWide) << c.dir;
+  Dirs d;
+  EXPECT_FALSE(InstalledSystemWide(d.root / "prog"));
+  // A link from a player's folder into /usr is judged by where it leads.
+  fs::create_directory_symlink("/usr/lib", d.root / "link");
+  EXPECT_TRUE(InstalledSystemWide(d.root / "link" / "sprungzib"));
+}
+
 TEST(SettingsLocation, UserFolderFollowsXdgConfigHomeThenHomeThenThePasswordDatabase) {
   const char* old = std::getenv("XDG_CONFIG_HOME");
   const std::string saved = old ? old : "";

@@ -144,6 +144,7 @@ void MainWindow::FullScreenCommand() {
     QWidget* stage = takeCentralWidget();
     stage_ = nullptr;
     setCentralWidget(client_);
+    client_->show();  // taken from the stage, it was hidden
     delete stage;
     showNormal();
     layout()->setSizeConstraint(QLayout::SetFixedSize);

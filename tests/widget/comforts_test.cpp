@@ -2,10 +2,17 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTableWidget>
 #include <QFile>
 #include <QLabel>
 
+#include "progress/password.h"
 #include "shell/tile_grid.h"
+#include "shell/zoom.h"
 #include "window_fixture.h"
 
 namespace zib::test {
@@ -215,6 +222,179 @@ TEST(Resume, AChangedBoardStartsAfreshAndADamagedFileIsSetAsideOnce) {
   std::unique_ptr<Window> again = StartAgain(first);
   again->Settle();
   EXPECT_EQ(again->Zib(), std::make_pair(1, 2));
+}
+
+}  // namespace
+}  // namespace zib::test
+
+namespace zib::test {
+namespace {
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  f.write(bytes);
+}
+
+QByteArray ReadFile(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Answers the first box of that name with `act` once it is up; true once it was answered.
+struct WhenOpen {
+  WhenOpen(const char* name, std::function<void(QDialog*)> act) {
+    QObject::connect(&poll, &QTimer::timeout, [this, name, act] {
+      auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      if (!box || box->objectName() != name) return;
+      poll.stop();
+      act(box);
+      answered = true;
+    });
+    poll.start(20);
+  }
+  bool Answered() {
+    return QTest::qWaitFor([this] { return answered; }, 10000);
+  }
+  QTimer poll;
+  bool answered = false;
+};
+
+TEST(Levels, EveryLevelTitledReachedOnesPlayedFromTheList) {
+  Window win({MakeLevel({"Z.."}), MakeLevel({".Z."}), MakeLevel({"..Z"})}, true, [](const QString& dir) {
+    WriteFile(dir + "/SPRNGZIB.TTL", "1 First\nx a line of nothing\n3 Third \xc3\xa9\n");
+    WriteFile(dir + "/SPRNGZIB.INI", QByteArray::fromStdString("[GAME]\nHighLev=2\nHighPwd=" + LevelPassword(2) +
+                                                               "\nCurLev=1\nCurPwd=" + LevelPassword(1) + "\n"));
+  });
+  ASSERT_TRUE(win.created);
+  win.Tap(Qt::Key_Down);
+  QStringList rows;
+  WhenOpen list("Levels", [&](QDialog* box) {
+    auto* table = box->findChild<QTableWidget*>("LevelsTable");
+    for (int r = 0; r < table->rowCount(); ++r) {
+      QStringList cells;
+      for (int c = 0; c < table->columnCount(); ++c) cells << table->item(r, c)->text();
+      rows << cells.join('|') + (table->item(r, 0)->flags() & Qt::ItemIsEnabled ? "" : " (greyed)");
+    }
+    EXPECT_EQ(table->currentRow(), 0) << "the level played is chosen";
+    auto* play = box->findChild<QPushButton*>("Play");
+    table->setCurrentCell(2, 0);
+    EXPECT_TRUE(table->currentRow() != 2 || !play->isEnabled()) << "a level not reached";
+    table->setCurrentCell(1, 0);
+    EXPECT_TRUE(play->isEnabled());
+    play->click();
+  });
+  win.w->LevelsCommand();
+  ASSERT_TRUE(list.Answered());
+  EXPECT_EQ(rows, (QStringList{"1|First|-|-", "2|Level 2|-|-", QString::fromUtf8("3|Third \xc3\xa9|-|-") + " (greyed)"}));
+  win.Settle();
+  EXPECT_EQ(win.w->game().LevelNumber, 2);
+  EXPECT_EQ(win.Zib(), std::make_pair(1, 2));
+  EXPECT_FALSE(win.w->session().CanUndo()) << "the level begins afresh";
+
+  // Without a titles file every level is named by its number.
+  QFile::remove(win.dir.filePath("SPRNGZIB.TTL"));
+  QString second;
+  WhenOpen again("Levels", [&](QDialog* box) {
+    second = box->findChild<QTableWidget*>("LevelsTable")->item(0, 1)->text();
+    box->reject();
+  });
+  win.w->LevelsCommand();
+  ASSERT_TRUE(again.Answered());
+  EXPECT_EQ(second, "Level 1");
+  EXPECT_EQ(win.w->game().LevelNumber, 2);
+}
+
+// Arrows on their press: each press and each of the desktop's repeats is a move, the release
+// nothing; the choice is kept in a section of its own, and nothing else of the file changes.
+TEST(Preferences, ArrowsOnPressAreKeptAndTheFileIsOtherwiseAsItWas) {
+  const QByteArray ini = "; mine\r\n[GAME]\r\nSounds=1\r\n[VIEW]\r\nZoom=1\r\n";
+  Window win({MakeLevel({"Z...."})}, true, [&](const QString& dir) { WriteFile(dir + "/SPRNGZIB.INI", ini); });
+  ASSERT_TRUE(win.created);
+  EXPECT_FALSE(win.w->arrowsOnPress());
+  WhenOpen prefs("Preferences", [](QDialog* box) {
+    EXPECT_TRUE(box->findChild<QRadioButton*>("ArrowsOnRelease")->isChecked());
+    box->findChild<QRadioButton*>("ArrowsOnPress")->setChecked(true);
+    box->findChild<QComboBox*>("Sounds")->setCurrentIndex(3);
+    box->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+  });
+  win.w->PreferencesCommand();
+  ASSERT_TRUE(prefs.Answered());
+  EXPECT_TRUE(win.w->arrowsOnPress());
+  EXPECT_EQ(win.w->soundOption(), SoundOption::ComedicSounds);
+  EXPECT_TRUE(win.Find<QAction>("mnuComedicSounds")->isChecked());
+  EXPECT_EQ(ReadFile(win.dir.filePath("SPRNGZIB.INI")).toStdString(),
+            (ini + "\r\n[PREFERENCES]\r\nArrows=press\r\n").toStdString());
+
+  QTest::keyPress(win.FocusButton(), Qt::Key_Right);
+  win.Settle();
+  EXPECT_EQ(win.Zib(), std::make_pair(1, 2)) << "moved on the press";
+  QTest::keyPress(win.FocusButton(), Qt::Key_Right, Qt::NoModifier);
+  win.Settle();
+  QTest::keyRelease(win.FocusButton(), Qt::Key_Right);
+  win.Settle();
+  EXPECT_FALSE(win.w->releasePending());
+  EXPECT_EQ(win.Zib(), std::make_pair(1, 3)) << "a repeat moves again, the release does not";
+  EXPECT_EQ(win.w->session().KeysSinceStart(), ">>") << "the same steps as released arrows";
+}
+
+TEST(Preferences, TheFileDecidesAndAnUnknownValueIsTheGamesOwnWay) {
+  for (const auto& [value, onPress] : {std::pair{"press", true}, {"release", false}, {"sideways", false}}) {
+    Window win({MakeLevel({"Z...."})}, true, [&](const QString& dir) {
+      WriteFile(dir + "/SPRNGZIB.INI", QByteArray("[PREFERENCES]\nArrows=") + value + "\n");
+    });
+    EXPECT_EQ(win.w->arrowsOnPress(), onPress) << value;
+  }
+}
+
+// Full screen: the largest whole zoom the screen holds, the game in its middle; back, the window
+// as it was, where it was.
+TEST(FullScreen, TheGameGrowsInTheMiddleAndComesBackAsItWas) {
+  Window win({MakeLevel({"Z...."})});
+  ASSERT_TRUE(win.created);
+  win.w->SetZoom(1);
+  win.w->show();
+  const QPoint place = win.w->pos();
+  win.w->FullScreenCommand();
+  ASSERT_TRUE(win.w->fullScreen());
+  EXPECT_TRUE(win.Find<QAction>("FullScreen")->isChecked());
+  EXPECT_EQ(win.w->zoom(), LargestZoomWithin(win.w->screen()->geometry().size()));
+  auto* stage = win.Find<QWidget>("Stage");
+  auto* client = win.Find<QWidget>("Client");
+  ASSERT_TRUE(stage && client);
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] {
+        return stage->width() > client->width() && client->isVisible() &&
+               (client->geometry().center() - stage->rect().center()).manhattanLength() <= 2;
+      },
+      5000))
+      << "centred on the stage";
+  win.Tap(Qt::Key_Right);
+  EXPECT_EQ(win.Zib(), std::make_pair(1, 2)) << "the keys still play";
+
+  win.w->FullScreenCommand();
+  EXPECT_FALSE(win.w->fullScreen());
+  EXPECT_EQ(win.w->zoom(), 1);
+  EXPECT_EQ(win.w->pos(), place);
+  EXPECT_EQ(win.w->size(), QSize(522, win.w->height()));
+  EXPECT_EQ(client->size(), QSize(522, 389));
+}
+
+// A zoom keeps the window's centre where it was, on the screen.
+TEST(FullScreen, ZoomKeepsTheWindowsCentre) {
+  Window win({MakeLevel({"Z...."})}, true, {},
+             [](MainWindow::Options& o) { o.screenArea = QRect(0, 0, 1600, 1200); });
+  ASSERT_TRUE(win.created);
+  win.w->SetZoom(1);
+  win.w->show();
+  win.w->move(500, 400);
+  const QPoint centre = win.w->frameGeometry().center();
+  win.w->SetZoom(2);
+  EXPECT_LE((win.w->frameGeometry().center() - centre).manhattanLength(), 2);
+  win.w->move(0, 0);
+  win.w->SetZoom(1);
+  win.w->SetZoom(2);
+  EXPECT_EQ(win.w->pos(), QPoint(0, 0)) << "kept on the screen";
 }
 
 }  // namespace

@@ -138,7 +138,8 @@ void MainWindow::FullScreenCommand() {
     client_->show();
     stage_->installEventFilter(this);
     showFullScreen();
-    SetZoom(MaxZoom);  // as large as the screen holds
+    setGeometry(ScreenArea());  // a desktop without a window manager leaves full screen to the program
+    SetZoom(MaxZoom);           // as large as the screen holds
   } else {
     stage_->removeEventFilter(this);
     QWidget* stage = takeCentralWidget();

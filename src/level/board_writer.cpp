@@ -48,7 +48,8 @@ std::string WriteTitles(const std::vector<std::string>& titles) {
   std::string out;
   for (std::size_t i = 0; i < titles.size(); ++i) {
     std::string title = titles[i].substr(0, MaxTitleBytes);
-    std::replace_if(title.begin(), title.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
+    std::replace_if(
+        title.begin(), title.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
     if (!title.empty()) out += std::to_string(i + 1) + ' ' + title + '\n';
   }
   return out;

@@ -1,10 +1,10 @@
 // The main window's comforts beyond the game's own controls: coming back to a level where the
 // player left it, the preferences, and full screen.
 #include <QAction>
-#include <QGuiApplication>
-#include <QPushButton>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLayout>
+#include <QPushButton>
 #include <QScreen>
 #include <cstdio>
 
@@ -41,8 +41,8 @@ void MainWindow::SaveResume() {
       return;
     }
     const std::span<const std::uint8_t> board = session_->board().Read();
-    WriteFileAtomically(file, WriteResume({Bytes(files_.BoardFile()), BoardFingerprint(board),
-                                           game().LevelNumber, h.Keys(), h.RedoKeys()}));
+    WriteFileAtomically(file, WriteResume({Bytes(files_.BoardFile()), BoardFingerprint(board), game().LevelNumber,
+                                           h.Keys(), h.RedoKeys()}));
   } catch (const std::exception& e) {
     std::fprintf(stderr, "SprungZib: %s\n", e.what());
   }
@@ -53,8 +53,8 @@ void MainWindow::SaveResume() {
 // file is set aside with one quiet notice.
 void MainWindow::ResumeLevel(Script& start) {
   const std::filesystem::path file = ResumePath();
-  if (file.empty() || (!start.empty() && (start.back().kind == Event::Kind::BoardRefused ||
-                                          start.back().kind == Event::Kind::Fatal)))
+  if (file.empty() ||
+      (!start.empty() && (start.back().kind == Event::Kind::BoardRefused || start.back().kind == Event::Kind::Fatal)))
     return;
   std::string reason;
   try {
@@ -78,11 +78,12 @@ void MainWindow::ResumeLevel(Script& start) {
     return;
   }
   const std::filesystem::path aside = SetAside(file);
-  ShowNotice(aside.empty()
-                 ? QStringLiteral("Where you left the level could not be read (%1).").arg(QString::fromStdString(reason))
-                 : QStringLiteral("Where you left the level could not be read (%1); the file is kept as %2.")
-                       .arg(QString::fromStdString(reason), QFile::decodeName(QByteArray::fromStdString(
-                                                                 aside.filename().string()))));
+  ShowNotice(
+      aside.empty()
+          ? QStringLiteral("Where you left the level could not be read (%1).").arg(QString::fromStdString(reason))
+          : QStringLiteral("Where you left the level could not be read (%1); the file is kept as %2.")
+                .arg(QString::fromStdString(reason),
+                     QFile::decodeName(QByteArray::fromStdString(aside.filename().string()))));
 }
 
 void MainWindow::PreferencesCommand() {

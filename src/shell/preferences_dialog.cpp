@@ -32,8 +32,7 @@ PreferencesDialog::PreferencesDialog(QWidget* parent) : QDialog(parent) {
   form->addRow(QStringLiteral("&Zoom:"), zoom_);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   connect(buttons, &QDialogButtonBox::accepted, this, [this] {
-    if (chosen_)
-      chosen_({arrows_->checkedId() == 1, sounds_->currentIndex(), zoom_->currentData().toInt()});
+    if (chosen_) chosen_({arrows_->checkedId() == 1, sounds_->currentIndex(), zoom_->currentData().toInt()});
     accept();
   });
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

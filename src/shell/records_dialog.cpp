@@ -83,10 +83,9 @@ void RecordsDialog::Fill(int rows, bool titled, const std::map<int, std::string>
     const auto m = mine.find(level);
     const auto k = known.find(level);
     const int row = level - 1;
-    QList<QTableWidgetItem*> cells = {
-        Cell(QString::number(level)),
-        Cell(m == mine.end() ? QStringLiteral("-") : QString::number(m->second.size())),
-        Cell(k == known.end() ? QStringLiteral("-") : QString::number(k->second.size()))};
+    QList<QTableWidgetItem*> cells = {Cell(QString::number(level)),
+                                      Cell(m == mine.end() ? QStringLiteral("-") : QString::number(m->second.size())),
+                                      Cell(k == known.end() ? QStringLiteral("-") : QString::number(k->second.size()))};
     if (titled) {
       const auto t = titles.find(level);
       QTableWidgetItem* title = Cell(t == titles.end() ? QStringLiteral("Level %1").arg(level)

@@ -773,7 +773,6 @@ TEST(RealWindow, ALevelMadeWithTheMouseIsProvedPlayedAndSaved) {
   EXPECT_EQ(ReadText(solutions), "1 " + way + "\n");
 }
 
-
 // The comforts, with real keys and clicks.
 
 // The middle of the board's square (row, col) in the window, for a click, while the view starts
@@ -786,8 +785,8 @@ std::string SquareAt(const Game& game, int row, int col) {
 TEST(RealWindow, AClickWalksRestartIsInTheMenuAndF2ListsTheLevels) {
   const std::vector<StoredLevel> levels = {MakeLevel({"Z#...#", "..B..#", ".....#", "######"}),
                                            MakeLevel({"....Z", ".#.#.", "B...C"})};
-  const std::string ini = "[GAME]\r\nHighLev=2\r\nHighPwd=" + LevelPassword(2) + "\r\nCurLev=1\r\nCurPwd=" +
-                          LevelPassword(1) + "\r\n[VIEW]\r\nZoom=1\r\n";
+  const std::string ini = "[GAME]\r\nHighLev=2\r\nHighPwd=" + LevelPassword(2) +
+                          "\r\nCurLev=1\r\nCurPwd=" + LevelPassword(1) + "\r\n[VIEW]\r\nZoom=1\r\n";
   Game game(levels, ini);
   ASSERT_FALSE(game.window.empty());
   Play engine(levels);

@@ -3,9 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "level/board_writer.h"
-
 #include "fixture.h"
+#include "level/board_writer.h"
 
 namespace zib::test {
 namespace {

@@ -4,11 +4,11 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFile>
+#include <QLabel>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTableWidget>
-#include <QFile>
-#include <QLabel>
 
 #include "progress/password.h"
 #include "shell/tile_grid.h"
@@ -210,7 +210,8 @@ TEST(Resume, AChangedBoardStartsAfreshAndADamagedFileIsSetAsideOnce) {
     again->Settle();
     EXPECT_EQ(again->Zib(), std::make_pair(1, 1));
     EXPECT_TRUE(again->errors.isEmpty()) << again->errors.join('\n').toStdString();
-    EXPECT_TRUE(Notice(*again).startsWith("Where you left the level could not be read")) << Notice(*again).toStdString();
+    EXPECT_TRUE(Notice(*again).startsWith("Where you left the level could not be read"))
+        << Notice(*again).toStdString();
     EXPECT_FALSE(QFile::exists(file));
     EXPECT_TRUE(QFile::exists(file + ".damaged"));
   }
@@ -286,7 +287,8 @@ TEST(Levels, EveryLevelTitledReachedOnesPlayedFromTheList) {
   });
   win.w->LevelsCommand();
   ASSERT_TRUE(list.Answered());
-  EXPECT_EQ(rows, (QStringList{"1|First|-|-", "2|Level 2|-|-", QString::fromUtf8("3|Third \xc3\xa9|-|-") + " (greyed)"}));
+  EXPECT_EQ(rows,
+            (QStringList{"1|First|-|-", "2|Level 2|-|-", QString::fromUtf8("3|Third \xc3\xa9|-|-") + " (greyed)"}));
   win.Settle();
   EXPECT_EQ(win.w->game().LevelNumber, 2);
   EXPECT_EQ(win.Zib(), std::make_pair(1, 2));
@@ -382,8 +384,7 @@ TEST(FullScreen, TheGameGrowsInTheMiddleAndComesBackAsItWas) {
 
 // A zoom keeps the window's centre where it was, on the screen.
 TEST(FullScreen, ZoomKeepsTheWindowsCentre) {
-  Window win({MakeLevel({"Z...."})}, true, {},
-             [](MainWindow::Options& o) { o.screenArea = QRect(0, 0, 1600, 1200); });
+  Window win({MakeLevel({"Z...."})}, true, {}, [](MainWindow::Options& o) { o.screenArea = QRect(0, 0, 1600, 1200); });
   ASSERT_TRUE(win.created);
   win.w->SetZoom(1);
   win.w->show();

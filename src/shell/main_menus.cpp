@@ -81,6 +81,7 @@ void MainWindow::BuildMenus() {
   fullScreenItem_->setShortcut(QKeySequence(Qt::Key_F11));
   fullScreenItem_->setCheckable(true);
   for (QAction* a : view->actions()) a->setShortcutContext(Qt::ApplicationShortcut);
+  fullScreenItem_->setShortcutContext(Qt::WindowShortcut);  // the game's window only, not the editor's
   view->addSeparator();
   counterItem_ = add(view, "MoveCounter", QStringLiteral("&Move Counter"), [this] {
     ShowMoveCounter(counterItem_->isChecked());

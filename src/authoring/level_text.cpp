@@ -606,6 +606,7 @@ CompiledLevels CompileLevelDir(const std::filesystem::path& dir) {
         }
       }
       out.levels.push_back(std::move(p.level));
+      out.titles.push_back(p.title);
     } catch (const LevelTextError& e) {
       out.faults.push_back(e);
       out.errors.push_back(e.what());

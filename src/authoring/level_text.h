@@ -59,6 +59,7 @@ std::vector<std::filesystem::path> LevelFiles(const std::filesystem::path& dir);
 // and levels that are not well-formed, each with file, line and column.
 struct CompiledLevels {
   std::vector<StoredLevel> levels;
+  std::vector<std::string> titles;     // of each level, as its first comment line says
   std::vector<LevelTextError> faults;  // empty when every level is good
   std::vector<std::string> errors;     // the faults' texts, in the same order
 };

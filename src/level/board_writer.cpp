@@ -33,3 +33,43 @@ std::vector<std::uint8_t> WriteBoardFile(const std::vector<StoredLevel>& levels)
 }
 
 }  // namespace zib
+
+namespace zib {
+
+std::filesystem::path TitlesFileFor(const std::filesystem::path& board) {
+  const std::string ext = board.extension().string();
+  const bool small = std::any_of(ext.begin(), ext.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+  std::filesystem::path titles = board;
+  titles.replace_extension(small ? ".ttl" : ".TTL");
+  return titles;
+}
+
+std::string WriteTitles(const std::vector<std::string>& titles) {
+  std::string out;
+  for (std::size_t i = 0; i < titles.size(); ++i) {
+    std::string title = titles[i].substr(0, MaxTitleBytes);
+    std::replace_if(
+        title.begin(), title.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
+    if (!title.empty()) out += std::to_string(i + 1) + ' ' + title + '\n';
+  }
+  return out;
+}
+
+std::map<int, std::string> ReadTitles(std::string_view text) {
+  std::map<int, std::string> titles;
+  while (!text.empty()) {
+    const std::size_t end = std::min(text.find('\n'), text.size());
+    std::string_view line = text.substr(0, end);
+    text.remove_prefix(std::min(end + 1, text.size()));
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    int level = 0;
+    std::size_t at = 0;
+    while (at < line.size() && at < 3 && line[at] >= '0' && line[at] <= '9') level = level * 10 + (line[at++] - '0');
+    if (at == 0 || at >= line.size() || line[at] != ' ' || level < 1 || level > MaxSetLevels) continue;
+    const std::string_view title = line.substr(at + 1, MaxTitleBytes);
+    if (!title.empty()) titles[level] = std::string(title);
+  }
+  return titles;
+}
+
+}  // namespace zib

@@ -115,6 +115,7 @@ Settings LoadSettings(const std::filesystem::path& file, std::uint8_t levelCount
   if (const auto zoom = ReadInt(ini, "VIEW", "Zoom"); zoom && *zoom >= 1 && *zoom <= 4)
     s.Zoom = static_cast<std::uint8_t>(*zoom);
   s.moveCounter = ReadInt(ini, "VIEW", "MoveCounter").value_or(0) == 1;
+  s.arrowsOnPress = ini.Read("PREFERENCES", "Arrows").value_or("") == "press";
   for (std::size_t i = 0; i < MaxRecentBoards; ++i)
     if (std::optional<std::string> board = ini.Read("RECENT", RecentKey(i)); board && !board->empty())
       s.recentBoards.push_back(std::move(*board));
@@ -187,6 +188,10 @@ void SaveLevels(const std::filesystem::path& file, std::uint8_t highestLevel, st
 
 void SaveOptions(const std::filesystem::path& file, std::uint8_t sounds, int left, int top, int zoom) {
   EditSettings(file, [&](IniText& ini) { WriteOptions(ini, {sounds, left, top, zoom}); });
+}
+
+void SavePreferences(const std::filesystem::path& file, bool arrowsOnPress) {
+  EditSettings(file, [&](IniText& ini) { ini.Write("PREFERENCES", "Arrows", arrowsOnPress ? "press" : "release"); });
 }
 
 void SaveMoveCounter(const std::filesystem::path& file, bool shown) {

@@ -29,6 +29,9 @@ struct Settings {
   std::optional<std::uint8_t> Zoom;  // the window's factor, 1 to 4; absent on a first start
   // Whether the move counter is shown (VIEW: MoveCounter=1); off unless the player turned it on.
   bool moveCounter = false;
+  // The player's preference for the arrow keys (PREFERENCES: Arrows=press): on their press, with
+  // the desktop's repeat; otherwise (the default, and any other value) on their release.
+  bool arrowsOnPress = false;
   // Board files of the player's own, last played first (RECENT: Board1, Board2, ...).
   std::vector<std::string> recentBoards;
   // Why a settings file that is there could not be read (every value is then a default).
@@ -69,6 +72,9 @@ void SaveOptions(const std::filesystem::path& file, std::uint8_t sounds, int lef
 
 // Writes whether the move counter is shown (VIEW: MoveCounter), with the same care.
 void SaveMoveCounter(const std::filesystem::path& file, bool shown);
+
+// Writes the arrows' preference (PREFERENCES: Arrows=press or release), with the same care.
+void SavePreferences(const std::filesystem::path& file, bool arrowsOnPress);
 
 // The most board files the list of recent ones keeps.
 inline constexpr std::size_t MaxRecentBoards = 5;

@@ -51,6 +51,12 @@ std::string History::Keys() const {
   return keys;
 }
 
+std::string History::RedoKeys() const {
+  std::string keys;
+  for (std::size_t i = current_ + 1; i < steps_.size(); ++i) keys += steps_[i].key;
+  return keys;
+}
+
 std::vector<GameState> History::StatesToCurrent() const {
   std::vector<GameState> states;
   for (std::size_t i = 0; i <= current_ && i < steps_.size(); ++i) states.push_back(steps_[i].state);

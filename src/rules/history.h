@@ -35,6 +35,8 @@ class History {
 
   // The keys of the steps up to the current state.
   std::string Keys() const;
+  // The keys of the steps undone after the current state, the next one to redo first.
+  std::string RedoKeys() const;
   // The states of the steps up to the current one, the level's entry first.
   std::vector<GameState> StatesToCurrent() const;
 

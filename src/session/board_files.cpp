@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "level/board_read.h"
+#include "level/board_writer.h"
 #include "level/errors.h"
 #include "level/file_io.h"
 
@@ -134,6 +135,16 @@ SolutionList BoardFiles::KnownSolutions() const {
   return {};
 }
 
+std::map<int, std::string> BoardFiles::Titles() const {
+  try {
+    if (const std::optional<std::string> text =
+            ReadRegularFileIfPresent(TitlesFileFor(Bytes(BoardFile())), MaxTitlesFileBytes))
+      return ReadTitles(*text);
+  } catch (const std::exception&) {  // unreadable: untitled
+  }
+  return {};
+}
+
 void BoardFiles::Save(const Levels& levels, const std::optional<Options>& options) {
   if (save_.empty()) return;  // nowhere safe: said at start
   if (PlayingOwn()) {
@@ -158,6 +169,16 @@ QString BoardFiles::SaidOnce(const std::exception& e) {
 QString BoardFiles::SaveQuietly(const Levels& levels) {
   try {
     Save(levels, std::nullopt);
+    return {};
+  } catch (const std::exception& e) {
+    return SaidOnce(e);
+  }
+}
+
+QString BoardFiles::SavePreferences(bool arrowsOnPress) {
+  if (save_.empty()) return {};  // nowhere safe: said at start
+  try {
+    zib::SavePreferences(save_, arrowsOnPress);
     return {};
   } catch (const std::exception& e) {
     return SaidOnce(e);

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -67,6 +68,9 @@ class BoardFiles {
   PlayerSolutions* solutions() { return solutions_.get(); }
   // The shortest solutions that come with the game's own levels; none for another board.
   SolutionList KnownSolutions() const;
+  // The titles of the board's levels, from the file beside it; none when it has no such file
+  // or it cannot be read (the levels are then listed by number alone).
+  std::map<int, std::string> Titles() const;
 
   // The board played keeps its levels; `options` are the shared ones, or nothing for the levels
   // alone. Throws FileWriteError.
@@ -81,6 +85,8 @@ class BoardFiles {
 
   // Keeps whether the move counter is shown; a failure comes back as a text to tell, once.
   QString SaveMoveCounter(bool shown);
+  // Keeps the arrows' preference; a failure comes back as a text to tell, once.
+  QString SavePreferences(bool arrowsOnPress);
 
   const std::vector<std::string>& recentBoards() const { return recent_; }
   // Puts a board first among those played last (keep), or drops it (gone); saves the list. A

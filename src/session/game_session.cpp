@@ -6,12 +6,15 @@
 #include "level/board_file.h"
 #include "rules/key_alphabet.h"
 #include "rules/view.h"
+#include "rules/walk.h"
 
 namespace zib {
 namespace {
 
 // A search is shown to the player once it has run this long: a quick answer needs no box.
 constexpr qint64 ShowSearchAfterMs = 500;
+// A walk to a square clicked goes at a walker's pace, quicker than a solution shown move by move.
+constexpr int WalkPaceMs = 150;
 
 bool EndsTheGame(const Script& s) {
   return !s.empty() && (s.back().kind == Event::Kind::Fatal || s.back().kind == Event::Kind::BoardRefused);
@@ -126,6 +129,38 @@ void GameSession::LevelEntered() {
   Changed();
 }
 
+bool GameSession::Resume(const std::string& keys, const std::string& redo) {
+  const GameState start = game_;
+  const std::uint32_t completed = game_.levelsCompleted, loads = game_.levelLoads;
+  game_.recordEvents = false;  // nothing is shown until the player stands where he left
+  bool replayed = true;
+  const std::string all = keys + redo;
+  for (std::size_t i = 0; i < all.size() && replayed; ++i) {
+    const std::size_t steps = history_.Keys().size();
+    const std::uint32_t loadsBefore = game_.levelLoads;
+    const std::optional<Script> script = PlayKey(game_, all[i]);
+    replayed = script && script->empty() && game_.levelsCompleted == completed;
+    if (!replayed) break;
+    history_.Record(game_, all[i]);
+    const std::size_t now = history_.Keys().size();
+    replayed = now == steps + 1;  // every key kept was a step
+    if (replayed) {
+      began_.resize(now + 1);
+      began_[now] = game_.levelLoads != loadsBefore;
+    }
+  }
+  for (std::size_t i = 0; i < redo.size() && replayed; ++i) history_.Undo(game_);
+  game_.recordEvents = true;
+  if (!replayed) {
+    static_cast<GameState&>(game_) = start;
+    game_.levelLoads = loads;
+    LevelEntered();
+    return false;
+  }
+  Changed();
+  return true;
+}
+
 void GameSession::SetMode(Mode mode) {
   mode_ = mode;
   Changed();
@@ -140,6 +175,7 @@ void GameSession::KeyPress(int qtKey, Qt::KeyboardModifiers modifiers, bool auto
       if (qtKey == Qt::Key_Escape) Stop();
       return;
     case Mode::ShowingSolution:
+    case Mode::Walking:
       Stop();
       dropRelease_ = qtKey;
       return;
@@ -174,7 +210,7 @@ void GameSession::Act(bool press, int code) {
 }
 
 bool GameSession::Click() {
-  if (mode_ != Mode::Watching && mode_ != Mode::ShowingSolution) return false;
+  if (mode_ != Mode::Watching && mode_ != Mode::ShowingSolution && mode_ != Mode::Walking) return false;
   Stop();
   return true;
 }
@@ -271,8 +307,21 @@ void GameSession::ShowSolution() {
 
 void GameSession::ShowKeys(const std::string& keys) {
   if (ended_ || mode_ != Mode::Idle || keys.empty()) return;
+  PlayKeys(Mode::ShowingSolution, keys);
+}
+
+bool GameSession::WalkTo(int row, int col) {
+  if (ended_ || Busy() || completed_) return false;
+  const std::optional<std::string> walk = PlainWalk(game_, row, col);
+  if (!walk || walk->empty()) return false;
+  PlayKeys(Mode::Walking, *walk);
+  return true;
+}
+
+void GameSession::PlayKeys(Mode mode, const std::string& keys) {
   dropRelease_ = 0;
-  SetMode(Mode::ShowingSolution);
+  keys_.SetPaceMs(mode == Mode::Walking ? WalkPaceMs : KeyStringPlayer::PaceMs);
+  SetMode(mode);
   keys_.Start(keys, {
                         [this] { return !player_.Playing(); },
                         [this](char letter) {
@@ -420,7 +469,8 @@ void GameSession::Answer(Then then, int level, const zib::Hint& hint, const std:
 void GameSession::Stop() {
   switch (mode_) {
     case Mode::Watching:
-    case Mode::ShowingSolution: keys_.Stop(); return;
+    case Mode::ShowingSolution:
+    case Mode::Walking: keys_.Stop(); return;
     case Mode::Searching: CancelSearch(); return;
     case Mode::Idle: return;
   }

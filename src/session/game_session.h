@@ -56,7 +56,7 @@ class GameSession : public QObject, private ScriptPlayer::Stage {
     HintSearch search;  // tests replace the solver
   };
 
-  enum class Mode { Idle, Watching, ShowingSolution, Searching };
+  enum class Mode { Idle, Watching, ShowingSolution, Searching, Walking };
 
   GameSession(View& view, std::unique_ptr<BoardSource> board, Options options, QObject* parent = nullptr);
   ~GameSession() override;
@@ -79,6 +79,9 @@ class GameSession : public QObject, private ScriptPlayer::Stage {
   bool Busy() const { return mode_ != Mode::Idle || player_.Playing(); }
   bool TurnRunning() const { return player_.Playing(); }
   bool ReleasePending() const { return pairing_.Pending(); }
+  // The player's preference for the arrow keys (see KeyPairing).
+  void SetArrowsOnPress(bool on) { pairing_.SetArrowsOnPress(on); }
+  bool ArrowsOnPress() const { return pairing_.ArrowsOnPress(); }
   bool Ended() const { return ended_; }
   bool Completed() const { return completed_; }
   bool CanUndo() const { return mode_ == Mode::Idle && !ended_ && (completed_ || history_.CanUndo()); }
@@ -93,6 +96,11 @@ class GameSession : public QObject, private ScriptPlayer::Stage {
   void Command(std::function<void()> command);
   // A level was entered: its history begins with the state now.
   void LevelEntered();
+  // Just after LevelEntered: replays the steps `keys` and then `redo`, and undoes the latter, so
+  // that the player stands where he left the level with the same undo and redo. False, and the
+  // level left at its start, when the keys do not replay as plain steps of this level (no
+  // completion, no refused load). The view is redrawn by the caller's script.
+  bool Resume(const std::string& keys, const std::string& redo);
 
   // The keyboard. A key that arrives while a turn is shown is dropped; while a solution is
   // watched or shown, a key stops it (Escape only, while a record is watched); while a search
@@ -112,6 +120,10 @@ class GameSession : public QObject, private ScriptPlayer::Stage {
   void ShowSolution();
   // The same for keys known already (the editor's proof).
   void ShowKeys(const std::string& keys);
+  // A click on square (row, col) of the level: the hero walks there by plain steps, one turn and
+  // one undo step each, until any key or click stops him. False (and nothing done) where no
+  // plain walk leads, or while anything else plays.
+  bool WalkTo(int row, int col);
   // A record watched: the game is put back as it was afterwards.
   void Watch(int level, const std::string& keys);
   // A shortest solution of a level from its start, watched as a record.
@@ -141,6 +153,7 @@ class GameSession : public QObject, private ScriptPlayer::Stage {
   // Runs a turn of the rules and records it in the level's history under the key's letter.
   Script Turn(char letter, const std::function<Script()>& command);
   void PlayStep(char letter);
+  void PlayKeys(Mode mode, const std::string& keys);
   void SetMode(Mode mode);
   void Changed();
   void RunPending();

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "rules/keys.h"
 #include "session/key_routing.h"
 
 namespace zib {
@@ -14,6 +15,12 @@ KeyPairing::KeyPairing(Act act, QObject* parent) : QObject(parent), act_(std::mo
 }
 
 void KeyPairing::Press(int qtKey, Qt::KeyboardModifiers modifiers, bool autoRepeat, quint64 timestamp) {
+  if (arrowsOnPress_) {
+    if (const int code = VirtualKey(qtKey, modifiers); key::IsArrow(code)) {
+      act_(false, code);  // the arrow's turn, as its release makes it the game's own way
+      return;
+    }
+  }
   if (pending_.active) {
     if (qtKey == pending_.qtKey && timestamp == pending_.time) {
       Clear();  // the release was half of an auto-repeat: the key is still down
@@ -27,7 +34,7 @@ void KeyPairing::Press(int qtKey, Qt::KeyboardModifiers modifiers, bool autoRepe
 
 void KeyPairing::Release(int qtKey, Qt::KeyboardModifiers modifiers, bool autoRepeat, quint64 timestamp) {
   const KeyRoute route = RouteKey(false, qtKey, modifiers, autoRepeat);
-  if (route.kind != KeyRoute::Release) return;
+  if (route.kind != KeyRoute::Release || arrowsOnPress_) return;
   if (pending_.active) Flush();
   pending_ = {true, qtKey, route.code, timestamp};
   timer_.start();

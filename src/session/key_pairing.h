@@ -25,12 +25,20 @@ class KeyPairing : public QObject {
   // Forgets a waiting release (another level or board: the key belonged to what was left).
   void Clear();
   bool Pending() const { return pending_.active; }
+  // The player's preference: an arrow acts on its press and on every auto-repeat of the desktop,
+  // and its release is nothing. Off (the game's own way), it acts once, on its release.
+  void SetArrowsOnPress(bool on) {
+    Clear();
+    arrowsOnPress_ = on;
+  }
+  bool ArrowsOnPress() const { return arrowsOnPress_; }
 
   // How long a release waits for the press of its auto-repeat.
   static constexpr int PairingMs = 25;
 
  private:
   Act act_;
+  bool arrowsOnPress_ = false;
   QTimer timer_{this};
   struct {
     bool active = false;

@@ -13,6 +13,7 @@
 #include "shell/help_viewer.h"
 #include "shell/level_dialogs.h"
 #include "shell/main_window.h"
+#include "shell/preferences_dialog.h"
 #include "shell/records_dialog.h"
 #include "shell/tile_grid.h"
 #include "shell/window_font.h"
@@ -127,7 +128,7 @@ QRect MainWindow::AvailableArea() const {
 }
 
 void MainWindow::SetZoom(int k) {
-  const int largest = LargestZoomWithin(AvailableArea().size());
+  const int largest = LargestZoomWithin(stage_ ? ScreenArea().size() : AvailableArea().size());
   k = std::clamp(k, MinZoom, std::max(MinZoom, largest));
   zoomIn_->setEnabled(k < std::min(largest, MaxZoom));
   zoomOut_->setEnabled(k > MinZoom);
@@ -147,8 +148,17 @@ void MainWindow::SetZoom(int k) {
   if (passwordDialog_ && !passwordDialog_->isVisible()) passwordDialog_.reset();
   if (about_ && !about_->isVisible()) about_.reset();
   if (records_ && !records_->isVisible()) records_.reset();
+  if (preferences_ && !preferences_->isVisible()) preferences_.reset();
+  if (stage_) {  // full screen: the game grows in the middle of the screen
+    CentreOnStage();
+    return;
+  }
+  // A window on the screen keeps its centre where it was, as far as the screen allows.
+  const bool shown = isVisible();
+  const QPoint centre = frameGeometry().center();
   layout()->activate();
   adjustSize();
+  if (shown) move(pos() + centre - frameGeometry().center());
   KeepOnScreen();
 }
 

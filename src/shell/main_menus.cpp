@@ -40,12 +40,16 @@ void MainWindow::BuildMenus() {
   undoItem_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::Key_Backspace)});
   redoItem_ = add(move, "mnuRedo", QStringLiteral("&Redo"), [this] { session_->Redo(); });
   redoItem_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+  // R itself stays the game's key (it restarts on its press): the menu only names it.
+  add(move, "mnuRestart", QStringLiteral("R&estart\tR"), [this] { session_->Restart(); });
   move->addSeparator();
   QAction* hint = add(move, "mnuHint", QStringLiteral("&Hint"), [this] { session_->Hint(); });
   hint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
   add(move, "mnuShowSolution", QStringLiteral("Show &Solution"), [this] { session_->ShowSolution(); });
   move->addSeparator();
   add(move, "mnuRecords", QStringLiteral("Re&cords..."), later([this] { RecordsCommand(); }));
+  add(move, "mnuLevels", QStringLiteral("&Levels..."), later([this] { LevelsCommand(); }))
+      ->setShortcut(QKeySequence(Qt::Key_F2));
 
   QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
   options->setObjectName(QStringLiteral("mnuOptions"));
@@ -62,6 +66,8 @@ void MainWindow::BuildMenus() {
       add(options, "mnuComedicSounds", QStringLiteral("&Comedic Sounds"), sound(SoundOption::ComedicSounds));
   for (QAction* a : {beepsItem_, soundEffectsItem_, comedicSoundsItem_}) a->setCheckable(true);
   ShowSoundChecks();
+  options->addSeparator();
+  add(options, "mnuPreferences", QStringLiteral("&Preferences..."), later([this] { PreferencesCommand(); }));
 
   QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
   view->setObjectName(QStringLiteral("ViewMenu"));
@@ -71,7 +77,11 @@ void MainWindow::BuildMenus() {
   zoomOut_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
   QAction* actual = add(view, "ActualSize", QStringLiteral("&Actual Size"), [this] { SetZoom(1); });
   actual->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+  fullScreenItem_ = add(view, "FullScreen", QStringLiteral("&Full Screen"), [this] { FullScreenCommand(); });
+  fullScreenItem_->setShortcut(QKeySequence(Qt::Key_F11));
+  fullScreenItem_->setCheckable(true);
   for (QAction* a : view->actions()) a->setShortcutContext(Qt::ApplicationShortcut);
+  fullScreenItem_->setShortcutContext(Qt::WindowShortcut);  // the game's window only, not the editor's
   view->addSeparator();
   counterItem_ = add(view, "MoveCounter", QStringLiteral("&Move Counter"), [this] {
     ShowMoveCounter(counterItem_->isChecked());
@@ -165,7 +175,7 @@ void MainWindow::SessionChanged() {
   else if (!playsSolution && solutionNoticed_ && notice_)
     notice_->hide();
   solutionNoticed_ = playsSolution;
-  const bool filter = mode == GameSession::Mode::Watching || mode == GameSession::Mode::ShowingSolution;
+  const bool filter = playsSolution || mode == GameSession::Mode::Walking;
   if (filter == filtering_) return;
   filtering_ = filter;
   if (filter)

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
@@ -23,6 +24,7 @@
 #include "shell/focus_return.h"
 #include "shell/help_viewer.h"
 #include "shell/level_dialogs.h"
+#include "shell/preferences_dialog.h"
 #include "shell/records_dialog.h"
 #include "shell/tile_grid.h"
 #include "shell/window_font.h"
@@ -83,6 +85,7 @@ QString MainWindow::settingsPath() const { return QString::fromStdString(files_.
 
 bool MainWindow::Start() {
   LayOutMainWindow();
+  grid_->installEventFilter(this);  // a click on a square walks the hero there
   // A board of the player's own that is refused leaves the game's own levels, after the box.
   if (!options_.customBoard.isEmpty()) {
     const QString file = QFileInfo(options_.customBoard).absoluteFilePath();
@@ -128,6 +131,7 @@ bool MainWindow::Start() {
     g.LevelNumber = levels.current;
     Script start = StartAt(g.LevelNumber);
     session_->LevelEntered();
+    ResumeLevel(start);
     return start;
   });
   playing_ = !session_->Ended();
@@ -175,6 +179,7 @@ void MainWindow::LoadSettings() {
   if (const QString why = files_.whyNoSave(); !why.isEmpty())
     QTimer::singleShot(0, this, [this, why] { ShowNotice(why); });
   ShowMoveCounter(s.moveCounter);
+  session_->SetArrowsOnPress(s.arrowsOnPress);
   cues_.SetOption(SoundOptionFromNumber(s.Sounds));
   ShowSoundChecks();
   SetZoom(s.Zoom ? *s.Zoom : FirstZoom(AvailableArea().size()));
@@ -332,23 +337,45 @@ void MainWindow::GoToLevelCommand() {
   });
 }
 
-void MainWindow::RecordsCommand() {
-  if (!files_.solutions()) return;
+RecordsDialog& MainWindow::RecordsBox() {
   if (!records_) {
     records_ = std::make_unique<RecordsDialog>(this);
     records_->setFont(BoxFont(zoom_));
     records_->resize(records_->size() * zoom_);
   }
-  records_->Open(game().HighestLevel, files_.solutions()->Best(), files_.KnownSolutions(),
-                 [this](const RecordsDialog::Choice& choice) {
-                   session_->Command([this, choice] {
-                     const PlayerSolutions* mine = files_.solutions();
-                     if (choice.shortest)
-                       session_->WatchShortest(choice.level);
-                     else if (mine && mine->Best().contains(choice.level))
-                       session_->Watch(choice.level, mine->Best().at(choice.level));
-                   });
-                 });
+  return *records_;
+}
+
+void MainWindow::RecordChosen(int level, bool shortest, bool play) {
+  session_->Command([this, level, shortest, play] {
+    const PlayerSolutions* mine = files_.solutions();
+    if (play) {
+      if (level < 1 || level > game().HighestLevel) return;
+      session_->Play([this, level] {
+        Script script = ApplyGoTo(game(), GoToOutcome{GoToVerdict::Go, static_cast<std::uint8_t>(level), {}});
+        session_->LevelEntered();
+        return script;
+      });
+    } else if (shortest) {
+      session_->WatchShortest(level);
+    } else if (mine && mine->Best().contains(level)) {
+      session_->Watch(level, mine->Best().at(level));
+    }
+  });
+}
+
+void MainWindow::RecordsCommand() {
+  if (!files_.solutions()) return;
+  RecordsBox().Open(game().HighestLevel, files_.solutions()->Best(), files_.KnownSolutions(),
+                    [this](const RecordsDialog::Choice& c) { RecordChosen(c.level, c.shortest, c.play); });
+}
+
+void MainWindow::LevelsCommand() {
+  if (!files_.solutions()) return;
+  const Game& g = game();
+  RecordsBox().OpenLevels(g.LevelCount, g.HighestLevel, g.LevelNumber, files_.Titles(), files_.solutions()->Best(),
+                          files_.KnownSolutions(),
+                          [this](const RecordsDialog::Choice& c) { RecordChosen(c.level, c.shortest, c.play); });
 }
 
 QStringList MainWindow::GameFiles() const {
@@ -480,6 +507,8 @@ BoardFiles::Levels MainWindow::Levels() {
 }
 
 BoardFiles::Options MainWindow::SharedOptions() const {
+  if (stage_)  // full screen: the window as it will be again
+    return {static_cast<std::uint8_t>(cues_.Option()), windowPlace_.x(), windowPlace_.y(), windowZoom_};
   return {static_cast<std::uint8_t>(cues_.Option()), x(), y(), zoom_};
 }
 
@@ -502,6 +531,7 @@ void MainWindow::ExitCommand() {
   if (exiting_) return;
   const bool save = playing_ && !fatal_;
   session_->End();
+  if (save) SaveResume();
   // A failed save is said; Exit still ends the game once the box is closed.
   if (save)
     SaveSettings([this] { EndGame(0); });
@@ -515,6 +545,7 @@ void MainWindow::RequestExit() {
   session_->End();  // a record being watched gives the player's own game back first
   // Whatever box is up, the game ends now: a save that fails is said where a log keeps it.
   if (save) {
+    SaveResume();
     try {
       files_.Save(Levels(), SharedOptions());
     } catch (const std::exception& e) {
@@ -546,10 +577,11 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (!session_) return QMainWindow::eventFilter(watched, event);  // the window is being taken down
   const QEvent::Type type = event->type();
   const GameSession::Mode mode = session_->mode();
-  if ((mode == GameSession::Mode::Watching || mode == GameSession::Mode::ShowingSolution) &&
+  if ((mode == GameSession::Mode::Watching || mode == GameSession::Mode::ShowingSolution ||
+       mode == GameSession::Mode::Walking) &&
       (type == QEvent::MouseButtonPress || type == QEvent::KeyPress || type == QEvent::KeyRelease)) {
-    // While a solution plays, a click or a key stops it (Escape only, for a record watched), and
-    // nothing else acts.
+    // While a solution plays or the hero walks to a square clicked, a click or a key stops it
+    // (Escape only, for a record watched), and nothing else acts.
     if (type == QEvent::MouseButtonPress) {
       session_->Click();
     } else {
@@ -566,6 +598,12 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     QTimer::singleShot(0, this, [this] { soundPlayer_.Load(); });  // the audio libraries, after the first frame
     return false;
   }
+  if (watched == stage_ && type == QEvent::Resize) CentreOnStage();
+  if (watched == grid_ && type == QEvent::MouseButtonPress) {
+    const auto* click = static_cast<QMouseEvent*>(event);
+    if (click->button() == Qt::LeftButton) WalkToClicked(click->position().toPoint());
+    return true;
+  }
   if (watched == focusButton_ && (type == QEvent::KeyPress || type == QEvent::KeyRelease)) {
     const auto* key = static_cast<QKeyEvent*>(event);
     if (type == QEvent::KeyPress)
@@ -575,6 +613,15 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     return true;
   }
   return QMainWindow::eventFilter(watched, event);
+}
+
+// A square of the view clicked: the hero walks there when plain steps lead there; otherwise
+// nothing happens and nothing is said.
+void MainWindow::WalkToClicked(QPoint at) {
+  if (!Idle() || !grid_->rect().contains(at)) return;
+  const int side = TileGrid::Cell * zoom_;
+  const Game& g = game();
+  session_->WalkTo(g.ViewRow + at.y() / side, g.ViewCol + at.x() / side);
 }
 
 // The view of the session.

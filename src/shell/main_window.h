@@ -31,6 +31,7 @@ class AboutBox;
 class PasswordDialog;
 class GoToDialog;
 class RecordsDialog;
+class PreferencesDialog;
 class EditorWindow;
 
 class MainWindow : public QMainWindow, public GameSession::View {
@@ -70,6 +71,7 @@ class MainWindow : public QMainWindow, public GameSession::View {
   bool watching() const { return session_->mode() == GameSession::Mode::Watching; }
   bool searching() const { return session_->mode() == GameSession::Mode::Searching; }
   bool showingSolution() const { return session_->mode() == GameSession::Mode::ShowingSolution; }
+  bool walking() const { return session_->mode() == GameSession::Mode::Walking; }
   const PlayerSolutions* solutions() { return files_.solutions(); }
 
   // Commands of the side panel and the menus. Given while a turn plays, they run when it ends.
@@ -107,6 +109,9 @@ class MainWindow : public QMainWindow, public GameSession::View {
   // Move > Records, and watching the player's own solution of a level (Escape or a click stops
   // it; the game is then put back as it was before).
   void RecordsCommand();
+  // Move > Levels (F2): every level of the board with its title; a level reached is played from
+  // its start, or its solutions watched, from there.
+  void LevelsCommand();
   void Watch(int level, const std::string& keys) { session_->Watch(level, keys); }
   // Move > Hint: the next move of a shortest solution, made for the player as a step of his own;
   // a player who cannot finish from where he stands is offered the undo back to where he can.
@@ -117,6 +122,14 @@ class MainWindow : public QMainWindow, public GameSession::View {
   // The records' "Show shortest solution".
   void WatchShortest(int level) { session_->WatchShortest(level); }
   void CancelSearch() { session_->CancelSearch(); }
+
+  // Options > Preferences: the arrows on their release or their press, the sounds, the zoom.
+  void PreferencesCommand();
+  bool arrowsOnPress() const { return session_->ArrowsOnPress(); }
+  // View > Full Screen (F11): the game at the largest whole zoom the screen holds, centred on a
+  // plain background; again, the window as it was.
+  void FullScreenCommand();
+  bool fullScreen() const { return stage_ != nullptr; }
 
   SoundOption soundOption() const { return cues_.Option(); }
   int zoom() const { return zoom_; }
@@ -152,6 +165,8 @@ class MainWindow : public QMainWindow, public GameSession::View {
   void ShowBoardItems();
   void ShowSoundChecks();
   void CentreOnScreen();
+  void CentreOnStage();
+  QRect ScreenArea() const;  // the whole screen, for full screen
   void KeepOnScreen();
   QRect AvailableArea() const;
   void Fatal(const QString& codeText);
@@ -163,6 +178,10 @@ class MainWindow : public QMainWindow, public GameSession::View {
   GoToDialog& GoToDialogBox();
   PasswordDialog& PasswordDialogBox();
   void LoadSettings();
+  // Where the player left a level: kept at exit, put back at start.
+  std::filesystem::path ResumePath() const;
+  void SaveResume();
+  void ResumeLevel(Script& start);
   // Starts the level wanted, or the highest below it that loads (saying so).
   Script StartAt(int wanted);
   // Plays the board from now on: a file of the player's own (its checked bytes), or the game's own.
@@ -179,9 +198,13 @@ class MainWindow : public QMainWindow, public GameSession::View {
   void SaveProgress();
   // The game is over: every window of it closes and the program ends with `status`.
   void EndGame(int status);
+  RecordsDialog& RecordsBox();
+  // What the player chose in the records or the list of levels.
+  void RecordChosen(int level, bool shortest, bool play);
   // A quiet line over the foot of the window for a few seconds; it never takes the keyboard.
   void ShowNotice(const QString& text);
   void ShowMoveCounter(bool shown);
+  void WalkToClicked(QPoint at);
   bool Idle() const { return playing_ && !session_->Busy() && !session_->Ended(); }
 
   Options options_;
@@ -226,6 +249,11 @@ class MainWindow : public QMainWindow, public GameSession::View {
   std::unique_ptr<GoToDialog> goToDialog_;
   std::unique_ptr<PasswordDialog> passwordDialog_;
   std::unique_ptr<RecordsDialog> records_;
+  std::unique_ptr<PreferencesDialog> preferences_;
+  QWidget* stage_ = nullptr;  // the plain background in full screen; none in the window
+  QPoint windowPlace_;        // the window's place and zoom before full screen
+  int windowZoom_ = 1;
+  QAction* fullScreenItem_ = nullptr;
   std::unique_ptr<EditorWindow> editor_;
   QPointer<QProgressDialog> progress_;
 };

@@ -28,6 +28,7 @@
 #include "progress/board_progress.h"
 #include "progress/password.h"
 #include "progress/settings.h"
+#include "rules/walk.h"
 
 extern char** environ;
 
@@ -972,6 +973,130 @@ TEST(RealWindow, ALevelMadeWithTheMouseIsProvedPlayedAndSaved) {
   EXPECT_EQ(ReadText(game.folder + "/SPRNGZIB.HLP"), ReadText(HELP_FILE));
 }
 
+// The comforts, with real keys and clicks.
+
+// The middle of the board's square (row, col) in the window, for a click, while the view starts
+// at square (1, 1).
+std::string SquareAt(const Game& game, int row, int col) {
+  const int menu = game.Shot().height() - 389;
+  return std::to_string(155 + 23 * (col - 1) + 11) + " " + std::to_string(menu + 22 + 23 * (row - 1) + 11);
+}
+
+TEST(RealWindow, AClickWalksRestartIsInTheMenuAndF2ListsTheLevels) {
+  const std::vector<StoredLevel> levels = {MakeLevel({"Z#...#", "..B..#", ".....#", "######"}),
+                                           MakeLevel({"....Z", ".#.#.", "B...C"})};
+  const std::string ini = "[GAME]\r\nHighLev=2\r\nHighPwd=" + LevelPassword(2) +
+                          "\r\nCurLev=1\r\nCurPwd=" + LevelPassword(1) + "\r\n[VIEW]\r\nZoom=1\r\n";
+  Game game(levels, ini);
+  ASSERT_FALSE(game.window.empty());
+  Play engine(levels);
+  ASSERT_EQ(ViewBecomes(game, engine.view), 0);
+
+  // A click round the wall and the bomb: he walks there, step by step.
+  game.Keys("mousemove --window " + game.window + " " + SquareAt(game, 1, 3) + " click 1");
+  const std::optional<std::string> walk = PlainWalk(engine.g, 1, 3);
+  ASSERT_TRUE(walk && walk->size() == 8);
+  engine.Keys(*walk);
+  EXPECT_EQ(ViewBecomes(game, engine.view), 0);
+  // A click on the bomb walks nowhere: the next key moves from where he stands.
+  game.Keys("mousemove --window " + game.window + " " + SquareAt(game, 2, 3) + " click 1");
+  game.Keys("key Right");
+  engine.Key('>');
+  EXPECT_EQ(ViewBecomes(game, engine.view), 0);
+  game.Keys("key ctrl+z");  // each step of the walk and the move after it are undone one by one
+  game.Keys("key ctrl+z");
+  Play back(levels);
+  back.Keys(walk->substr(0, walk->size() - 1));
+  EXPECT_EQ(ViewBecomes(game, back.view), 0);
+
+  // Move > Restart.
+  game.OpenMenu("alt+m");
+  game.Keys("key e");
+  Play restarted(levels);
+  EXPECT_EQ(ViewBecomes(game, restarted.view), 0);
+
+  // F2: the levels, the one played chosen; Down and Enter play the next one reached.
+  game.Keys("key F2");
+  const std::string list = FindWindow("--name '^Levels$'", 10);
+  ASSERT_FALSE(list.empty());
+  game.Keys("windowfocus --sync " + list);
+  game.Keys("key Down Return");
+  for (int i = 0; i < 200 && !FindWindow("--name '^Levels$'", 0).empty(); ++i) std::this_thread::sleep_for(50ms);
+  game.Keys("windowfocus --sync " + game.window);
+  Play second(levels, 2);
+  EXPECT_EQ(ViewBecomes(game, second.view), 0);
+}
+
+TEST(RealWindow, TheNextStartStandsWhereThePlayerLeftAndADamagedFileIsSetAside) {
+  Game game({MakeLevel(kBoard)});
+  ASSERT_FALSE(game.window.empty());
+  game.Keys("key Right Down Down ctrl+z");
+  Play engine(MakeLevel(kBoard));
+  engine.Keys(">v");
+  EXPECT_EQ(ViewBecomes(game, engine.view), 0);
+  game.OpenMenu("alt+f");
+  game.Keys("key x");
+  ASSERT_EQ(game.Wait(), 0);
+
+  game.Launch();
+  ASSERT_FALSE(game.window.empty());
+  EXPECT_EQ(ViewBecomes(game, engine.view), 0) << "where he was";
+  game.Keys("key ctrl+y");
+  Play redone(MakeLevel(kBoard));
+  redone.Keys(">vv");
+  EXPECT_EQ(ViewBecomes(game, redone.view), 0) << "the step undone is there to redo";
+  game.Keys("key ctrl+z ctrl+z ctrl+z");
+  EXPECT_EQ(ViewBecomes(game, Play(MakeLevel(kBoard)).view), 0) << "undo back to the level's start";
+  game.Keys("key Right");
+  game.OpenMenu("alt+f");
+  game.Keys("key x");
+  ASSERT_EQ(game.Wait(), 0);
+
+  std::ofstream(game.folder + "/SPRNGZIB.RSM", std::ios::trunc) << "board 2f\nlevel one\n";
+  game.Launch();
+  ASSERT_FALSE(game.window.empty());
+  EXPECT_EQ(ViewBecomes(game, Play(MakeLevel(kBoard)).view), 0) << "a damaged file: the level's start";
+  EXPECT_TRUE(std::filesystem::exists(game.folder + "/SPRNGZIB.RSM.damaged"));
+  game.Keys("key Down");
+  Play moved(MakeLevel(kBoard));
+  moved.Key('v');
+  EXPECT_EQ(ViewBecomes(game, moved.view), 0) << "and the game goes on";
+}
+
+TEST(RealWindow, F11FillsTheScreenAndComesBackAndPreferencesMoveOnThePress) {
+  Game game({MakeLevel(kBoard)}, "[VIEW]\r\nZoom=1\r\n");
+  ASSERT_FALSE(game.window.empty());
+  const QPoint place = game.Position();
+  game.Keys("key F11");
+  EXPECT_EQ(WidthBecomes(game.window, 1024), 1024);
+  EXPECT_EQ(WindowSize(game.window).height(), 768);
+  game.Keys("key F11");
+  EXPECT_EQ(WidthBecomes(game.window, 522), 522);
+  EXPECT_EQ(game.Position(), place);
+  game.Keys("windowfocus --sync " + game.window);
+
+  // Options > Preferences: the arrows on their press.
+  game.OpenMenu("alt+o");
+  game.Keys("key p");
+  const std::string box = FindWindow("--name '^Preferences$'", 10);
+  ASSERT_FALSE(box.empty());
+  game.Keys("windowfocus --sync " + box);
+  game.Keys("key alt+p space Return");  // the mnemonic goes to the choice, the space takes it
+  for (int i = 0; i < 200 && !FindWindow("--name '^Preferences$'", 0).empty(); ++i) std::this_thread::sleep_for(50ms);
+  game.Keys("windowfocus --sync " + game.window);
+  Play start(MakeLevel(kBoard));
+  ASSERT_EQ(ViewBecomes(game, start.view), 0);
+  // Held down, the arrow moves him before it is released.
+  game.Keys("keydown Right");
+  bool moved = false;
+  for (int i = 0; i < 100 && !moved; ++i) moved = CellsDiffering(game.Shot(), start.view) != 0;
+  game.Keys("keyup Right");
+  EXPECT_TRUE(moved);
+  game.OpenMenu("alt+f");
+  game.Keys("key x");
+  EXPECT_EQ(game.Wait(), 0);
+  EXPECT_NE(ReadText(game.folder + "/SPRNGZIB.INI").find("[PREFERENCES]\r\nArrows=press\r\n"), std::string::npos);
+}
 }  // namespace
 }  // namespace zib::test
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "fixture.h"
+#include "level/board_writer.h"
 
 namespace zib::test {
 namespace {
@@ -15,6 +16,19 @@ std::vector<std::uint8_t> Words(std::initializer_list<int> words) {
     out.push_back(static_cast<std::uint8_t>((w >> 8) & 0xFF));
   }
   return out;
+}
+
+// The titles file beside a board: written and read back; a garbled line costs only its title.
+TEST(Titles, WrittenBesideTheBoardAndReadBackLeavingOutWhatDoesNotFit) {
+  EXPECT_EQ(TitlesFileFor("/a/SPRNGZIB.BRD"), std::filesystem::path("/a/SPRNGZIB.TTL"));
+  EXPECT_EQ(TitlesFileFor("/a/mine.brd"), std::filesystem::path("/a/mine.ttl"));
+  EXPECT_EQ(TitlesFileFor("/a/mine"), std::filesystem::path("/a/mine.TTL"));
+  const std::string text = WriteTitles({"Blast", "", "Two\nlines"});
+  EXPECT_EQ(text, "1 Blast\n3 Two lines\n");
+  EXPECT_EQ(ReadTitles(text), (std::map<int, std::string>{{1, "Blast"}, {3, "Two lines"}}));
+  EXPECT_EQ(ReadTitles("2 Bridge\r\nx Bad\n0 Zero\n99 Too far\n1234 Long\n5\n6 \n7  Spaced\n\x01\xff"),
+            (std::map<int, std::string>{{2, "Bridge"}, {7, " Spaced"}}));
+  EXPECT_EQ(ReadTitles(""), (std::map<int, std::string>{}));
 }
 
 TEST(CountLevels, TableEndsAtFirstWordThatIsNotPositive) {

@@ -92,7 +92,7 @@ TEST_F(Installed, ProgramAndDataShareOneFolder) {
   EXPECT_TRUE(Executable(prefix / "games" / "sprungzib"));
   EXPECT_TRUE(Executable(prefix / "games" / "zibtool"));
   EXPECT_TRUE(Executable(game / "sprungzib"));
-  std::vector<std::string> data = {"SPRNGZIB.BRD", "solutions.txt", "SPRNGZIB.HLP", "libzibsound.so"};
+  std::vector<std::string> data = {"SPRNGZIB.BRD", "SPRNGZIB.TTL", "solutions.txt", "SPRNGZIB.HLP", "libzibsound.so"};
   for (const CueFiles& cue : kCueFiles) {
     data.emplace_back(cue.soundEffect);
     data.emplace_back(cue.comedic);

@@ -110,6 +110,7 @@ TEST_F(Package, HoldsTheGameTheToolTheirDataAndWhatADesktopNeeds) {
                                   "/usr/lib/sprungzib/sprungzib",
                                   "/usr/lib/sprungzib/libzibsound.so",
                                   "/usr/lib/sprungzib/SPRNGZIB.BRD",
+                                  "/usr/lib/sprungzib/SPRNGZIB.TTL",
                                   "/usr/lib/sprungzib/solutions.txt",
                                   "/usr/lib/sprungzib/SPRNGZIB.HLP",
                                   "/usr/share/applications/" + app + ".desktop",

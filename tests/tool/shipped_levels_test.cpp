@@ -12,6 +12,7 @@
 #include "../engine/fixture.h"
 #include "level/board_file.h"
 #include "level/board_read.h"
+#include "level/board_writer.h"
 #include "level_text.h"
 #include "rules/key_alphabet.h"
 
@@ -65,6 +66,22 @@ TEST(ShippedLevels, DecompileThenBuildGivesTheSameBytes) {
   const ToolRun build = Tool("build " + texts.string() + " -o " + again.string());
   ASSERT_EQ(build.status, 0) << build.out;
   EXPECT_EQ(ReadWholeFile(again.string()), ReadWholeFile(kBoardFile));
+}
+
+// The titles go beside the board, named after it: the game lists the levels with them.
+TEST(ShippedLevels, TheBuildWritesTheTitlesBesideTheBoard) {
+  TempDir dir;
+  ASSERT_EQ(Tool("build " + kLevelsDir + " -o " + (dir.path / "set.brd").string()).status, 0);
+  const auto text = [](const std::filesystem::path& file) {
+    const std::vector<std::uint8_t> bytes = ReadWholeFile(file.string());
+    return std::string(bytes.begin(), bytes.end());
+  };
+  const std::map<int, std::string> titles = ReadTitles(text(dir.path / "set.ttl"));
+  const std::size_t count = LevelFiles(kLevelsDir).size();
+  EXPECT_EQ(titles.size(), count);
+  EXPECT_EQ(titles.at(1), "Blast");
+  EXPECT_EQ(titles.at(2), "Bridge");
+  EXPECT_EQ(text(std::filesystem::path(kBoardFile).parent_path() / "SPRNGZIB.TTL"), text(dir.path / "set.ttl"));
 }
 
 TEST(ShippedLevels, EveryStoredSolutionCompletesItsLevel) {

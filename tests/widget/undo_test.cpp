@@ -40,7 +40,8 @@ void ExpectPictureOf(const Window& win, const StoredLevel& lv, const std::string
 TEST(UndoWindow, MoveMenuItemsAreGreyedWhenThereIsNothingToDo) {
   Window win({MakeLevel({"ZK.."})});
   ASSERT_TRUE(win.created);
-  EXPECT_EQ(Items(win, "mnuMove"), (QStringList{"&Undo", "&Redo", "", "&Hint", "Show &Solution", "", "Re&cords..."}));
+  EXPECT_EQ(Items(win, "mnuMove"), (QStringList{"&Undo", "&Redo", "R&estart\tR", "", "&Hint", "Show &Solution", "",
+                                                "Re&cords...", "&Levels..."}));
   QAction* undo = win.Find<QAction>("mnuUndo");
   QAction* redo = win.Find<QAction>("mnuRedo");
   EXPECT_EQ(undo->shortcuts(),

@@ -104,8 +104,9 @@ TEST(Menus, CaptionsChecksAndShortcut) {
   };
   EXPECT_EQ(items("mnuFile"), (QStringList{"&GoTo Level", "&Edit Level...", "-", "&Open Board...", "Recent &Boards",
                                            "The Game's Own &Levels", "-", "E&xit"}));
-  EXPECT_EQ(items("ViewMenu"), (QStringList{"Zoom &In", "Zoom &Out", "&Actual Size", "-", "&Move Counter"}));
-  EXPECT_EQ(items("mnuOptions"), (QStringList{"&Beeps", "Sound &Effects", "&Comedic Sounds"}));
+  EXPECT_EQ(items("ViewMenu"),
+            (QStringList{"Zoom &In", "Zoom &Out", "&Actual Size", "&Full Screen", "-", "&Move Counter"}));
+  EXPECT_EQ(items("mnuOptions"), (QStringList{"&Beeps", "Sound &Effects", "&Comedic Sounds", "-", "&Preferences..."}));
   EXPECT_EQ(items("mnuHelp"), (QStringList{"&Contents", "&How To Play", "C&ommands", "-", "&About ZiB"}));
   EXPECT_EQ(win.Find<QAction>("mnuContents")->shortcut(), QKeySequence(Qt::Key_F1));
   EXPECT_TRUE(win.Find<QAction>("mnuBeeps")->isChecked());

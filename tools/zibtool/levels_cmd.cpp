@@ -114,6 +114,8 @@ int RunBuild(const std::vector<std::string>& args) {
     return 2;
   }
   if (!WriteOutput(file, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()))) return 2;
+  // The titles go beside the board, for the game's list of levels.
+  if (!WriteOutput(TitlesFileFor(file), WriteTitles(compiled.titles))) return 2;
   return 0;
 }
 

@@ -18,10 +18,30 @@ void FocusReturn::Changed(QWindow* now) {
   held_.removeAll(now);
   held_.prepend(now);
   held_.removeAll(nullptr);  // windows since destroyed
+  // A window beneath the box that holds it up took the keyboard back as the box came (a box over
+  // a box, without a window manager): the keys belong to the box.
+  QWidget* modal = QApplication::activeModalWidget();
+  if (!modal || !modal->windowHandle() || modal->windowHandle() == now) return;
+  for (QWindow* below = modal->windowHandle()->transientParent(); below; below = below->transientParent())
+    if (below == now) {
+      QTimer::singleShot(0, modal, [modal] {
+        if (modal->isVisible() && QApplication::activeModalWidget() == modal) modal->windowHandle()->requestActivate();
+      });
+      return;
+    }
 }
 
 bool FocusReturn::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Hide && watched->isWidgetType()) {
+  if (event->type() == QEvent::Show && watched->isWidgetType()) {
+    auto* w = static_cast<QWidget*>(watched);
+    const Qt::WindowType type = w->windowType();
+    if (w->isWindow() && (type == Qt::Window || type == Qt::Dialog) && QGuiApplication::focusWindow() &&
+        !w->testAttribute(Qt::WA_ShowWithoutActivating))
+      QTimer::singleShot(0, w, [w] {
+        if (w->isVisible() && w->windowHandle() && QGuiApplication::focusWindow() != w->windowHandle())
+          w->windowHandle()->requestActivate();
+      });
+  } else if (event->type() == QEvent::Hide && watched->isWidgetType()) {
     const auto* w = static_cast<QWidget*>(watched);
     // X says nothing of the keyboard once the window that held it is gone, so Qt goes on
     // believing that window holds it: look once the closing is done.

@@ -1,4 +1,5 @@
-// Gives the keyboard back to the window a closed box or window stood over.
+// Gives the keyboard to a box or window the game opens, and back to the one it stood over when it
+// closes.
 #pragma once
 
 #include <QList>
@@ -8,12 +9,12 @@
 
 namespace zib {
 
-// Without a window manager nobody hands the keyboard back when a window that held it closes: X
-// leaves it on the root window, and the game's keys then reach nothing. This keeps the order in
-// which the program's windows held the keyboard and, when the one holding it closes, gives it to
-// the latest one still on the screen. A window manager does the same; asking it again is
-// harmless. Only a window of this program that closed while it held the keyboard hands it on:
-// nothing is taken from another program the player turned to.
+// Without a window manager nobody moves the keyboard between windows: a box opened over another
+// box never gets it, and when a window that held it closes X leaves it on the root window, where
+// the game's keys reach nothing. This gives a window the program opens the keyboard while the
+// program holds it, keeps the order in which its windows held it and, when the one holding it
+// closes, gives it to the latest one still on the screen. A window manager does the same; asking
+// it again is harmless. Nothing is ever taken from another program the player turned to.
 class FocusReturn : public QObject {
  public:
   explicit FocusReturn(QObject* parent);

@@ -93,9 +93,9 @@ GoToDialog::GoToDialog(QWidget* mainWindow, std::function<std::pair<int, int>()>
   setTabOrder(level_, password_);
   setTabOrder(password_, ok);
   setTabOrder(ok, cancel);
+  // Return in either field reaches OK as the default button; answering the fields' own Return as
+  // well judged the entry twice (two boxes for one wrong password).
   connect(ok, &QPushButton::clicked, this, &GoToDialog::OkClicked);
-  connect(level_, &QLineEdit::returnPressed, this, &GoToDialog::OkClicked);
-  connect(password_, &QLineEdit::returnPressed, this, &GoToDialog::OkClicked);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 

@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <utility>
 
@@ -117,7 +118,7 @@ void RecordsDialog::Open(int highestLevel, const SolutionList& mine, const Solut
   play_->setDefault(false);
   table_->setCurrentCell(-1, -1);
   Chose(-1);
-  open();
+  OpenCentred();
 }
 
 void RecordsDialog::OpenLevels(int levelCount, int highestLevel, int current, const std::map<int, std::string>& titles,
@@ -136,8 +137,17 @@ void RecordsDialog::OpenLevels(int levelCount, int highestLevel, int current, co
   play_->setDefault(true);
   table_->setCurrentCell(current >= 1 && current <= highestLevel ? current - 1 : -1, 0);
   Chose(table_->currentRow());
+  OpenCentred();
+}
+
+void RecordsDialog::OpenCentred() {
   open();
-  if (parentWidget()) CentreOverMainWindow(this, parentWidget()->window());
+  // Once more when the table has taken its width: the list of levels grows as it is shown.
+  auto centre = [this] {
+    if (parentWidget()) CentreOverMainWindow(this, parentWidget()->window());
+  };
+  centre();
+  QTimer::singleShot(0, this, centre);
 }
 
 void RecordsDialog::done(int result) {

@@ -38,6 +38,7 @@ class RecordsDialog : public QDialog {
   void done(int result) override;
 
  private:
+  void OpenCentred();
   QTableWidget* table_;
   void Fill(int rows, bool titled, const std::map<int, std::string>& titles, const SolutionList& mine,
             const SolutionList& known);

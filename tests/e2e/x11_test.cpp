@@ -576,6 +576,9 @@ void BoxesAtTheGamesZoomGiveTheKeysBack(bool managed) {
     wm.emplace();
     ASSERT_TRUE(WindowManager::Managing()) << "openbox did not start";
   }
+  // The first level has no way out until the exit is walked to; the second opens with a message.
+  const std::vector<StoredLevel> levels = {MakeLevel({"Z....", ".....", ".....", "....X"}),
+                                           MakeLevel(kBoard, 15, 15, level_kind::Message, "Mind the gap")};
   const struct {
     const char* what;
     std::string open;   // keys, after the menu if any
@@ -587,64 +590,94 @@ void BoxesAtTheGamesZoomGiveTheKeysBack(bool managed) {
       {"About", "a", "alt+h", "About SprungZib", "Escape", true},
       {"Go To", "g", "alt+f", "Enter Password", "Escape", true},
       {"Records", "c", "alt+m", "Records", "Escape", true},
-      {"a hint's answer", "ctrl+h", "", "SprungZib", "Return", true},
+      {"the levels", "F2", "", "Levels", "Escape", true},
       {"the help", "F1", "", "SprungZib Help", "Escape", false},
   };
   std::map<std::string, QSize> atOne;
   for (int k : {1, 2}) {
     SCOPED_TRACE("zoom " + std::to_string(k) + (managed ? " with openbox" : " without a window manager"));
-    Game game({MakeLevel(kBoard)}, "[GAME]\nSounds=0\n[VIEW]\nZoom=" + std::to_string(k) + "\n");
+    Game game(levels, "[GAME]\nSounds=0\n[VIEW]\nZoom=" + std::to_string(k) + "\n");
     ASSERT_FALSE(game.window.empty());
-    Play engine(MakeLevel(kBoard));
+    Play engine(levels);
     ASSERT_EQ(ViewBecomesAt(game, engine.view, k), 0);
     // The pointer away from every window: without a window manager, X would otherwise hand the
     // keys to whatever window lies under it, which hides a box that never took the keyboard.
     game.Keys("mousemove 0 0");
     const std::string pid = std::to_string(game.pid);
-    char step = '>';
-    for (const auto& b : boxes) {
-      SCOPED_TRACE(b.what);
-      if (!b.menu.empty()) game.OpenMenu(b.menu);
-      game.Keys("key " + b.open);
-      // The game's own window is titled "SprungZib" too: the box is the other one.
-      const std::string search = "--onlyvisible --pid " + pid + " --name '^" + b.title + "$'";
-      std::string box;
-      for (int i = 0; i < 400 && box.empty(); ++i) {
-        const std::string found = XClient("xdotool search " + search);
-        std::istringstream lines(found);
-        for (std::string w; std::getline(lines, w);)
-          if (w != game.window) box = w;
-        if (box.empty()) std::this_thread::sleep_for(50ms);
-      }
-      ASSERT_FALSE(box.empty()) << b.what << " did not open";
-      const QRect at = Geometry(box), over = Geometry(game.window);
-      std::printf("%s at %dx: %dx%d at %d,%d over the game's %dx%d at %d,%d\n", b.what, k, at.width(), at.height(),
-                  at.x(), at.y(), over.width(), over.height(), over.x(), over.y());
-      EXPECT_TRUE(QRect(0, 0, 1920, 1080).contains(at))
-          << at.x() << "," << at.y() << " " << at.width() << "x" << at.height();
-      if (b.overGame) {
+    // Waits for the window titled so (other than the game's own, titled "SprungZib" too), checks
+    // where it stands and its size against the same window at 1x, and closes it with real keys.
+    auto box = [&](const std::string& what, const std::string& title, bool overGame, const std::string& close) {
+      SCOPED_TRACE(what);
+      const std::string search = "xdotool search --all --onlyvisible --pid " + pid + " --name '^" + title + "$'";
+      const std::string others = search + " | grep -vx " + game.window;
+      std::string found;
+      for (int i = 0; i < 400 && (found = XClient(others + " | head -n 1")).empty(); ++i)
+        std::this_thread::sleep_for(50ms);
+      ASSERT_FALSE(found.empty()) << what << " did not open";
+      EXPECT_EQ(XClient(others + " | wc -l"), "1") << "one " << what;
+      const QRect at = Geometry(found), over = Geometry(game.window);
+      std::printf("%s at %dx: %dx%d at %d,%d over the game's %dx%d at %d,%d\n", what.c_str(), k, at.width(),
+                  at.height(), at.x(), at.y(), over.width(), over.height(), over.x(), over.y());
+      EXPECT_TRUE(QRect(0, 0, 1920, 1080).contains(at)) << "on the screen";
+      if (overGame) {
         EXPECT_LE(std::abs(at.center().x() - over.center().x()), 40) << "centred across the game";
         EXPECT_LE(std::abs(at.center().y() - over.center().y()), 40) << "centred down the game";
       } else {
         EXPECT_TRUE(at.intersects(over.adjusted(-40, -40, 40, 40))) << "over or beside the game";
       }
       if (k == 1) {
-        atOne[b.what] = at.size();
+        atOne[what] = at.size();
       } else {
-        EXPECT_GE(at.width(), atOne[b.what].width() * 3 / 2) << "as wide as the game's zoom makes it";
-        EXPECT_GE(at.height(), atOne[b.what].height() * 3 / 2) << "as tall as the game's zoom makes it";
+        EXPECT_GE(at.width(), atOne[what].width() * 3 / 2) << "as wide as the game's zoom makes it";
+        EXPECT_GE(at.height(), atOne[what].height() * 3 / 2) << "as tall as the game's zoom makes it";
       }
-      // The box has the keys: its closing key closes it, and the next arrow moves the hero.
-      game.Keys("key " + b.close);
-      for (int i = 0; i < 400 && !XClient("xdotool search " + search + " | grep -vx " + game.window).empty(); ++i)
+      // The box takes the keyboard (as it comes, a window beneath may hold it for a moment), and
+      // its closing key closes it.
+      std::string holder;
+      for (int i = 0; i < 400 && (holder = XClient("xdotool getwindowfocus")) != found; ++i)
         std::this_thread::sleep_for(50ms);
-      ASSERT_TRUE(XClient("xdotool search " + search + " | grep -vx " + game.window).empty())
-          << b.close << " did not close it";
-      game.Keys(step == '>' ? "key Right" : "key Left");
-      engine.Key(step);
+      EXPECT_EQ(holder, found) << what << " never took the keyboard; it went to "
+                               << XClient("xdotool getwindowfocus getwindowname");
+      game.Keys("key " + close);
+      for (int i = 0; i < 400 && !XClient(others).empty(); ++i) std::this_thread::sleep_for(50ms);
+      ASSERT_TRUE(XClient(others).empty()) << close << " did not close it";
+    };
+    // The next arrow after a box moves the hero: the keys are the board's again.
+    auto step = [&](const char* key, char move) {
+      game.Keys(std::string("key ") + key);
+      engine.Key(move);
       EXPECT_EQ(ViewBecomesAt(game, engine.view, k), 0) << "the arrow after the box moves the hero";
-      step = step == '>' ? '<' : '>';
+    };
+    bool right = true;
+    for (const auto& b : boxes) {
+      if (!b.menu.empty()) game.OpenMenu(b.menu);
+      game.Keys("key " + b.open);
+      box(b.what, b.title, b.overGame, b.close);
+      step(right ? "Right" : "Left", right ? '>' : '<');
+      right = !right;
     }
+    // A wrong password: one box over the Go To box, then the Go To box closed too.
+    game.OpenMenu("alt+f");
+    game.Keys("key g");
+    ASSERT_FALSE(FindWindow("--all --pid " + pid + " --name '^Enter Password$'").empty());
+    game.Keys("type 9");
+    game.Keys("key Tab");
+    game.Keys("type WRONG");
+    game.Keys("key Return");
+    box("an invalid password", "Error", true, "Escape");
+    box("Go To, again", "Enter Password", true, "Escape");
+    step("Down", 'v');
+    // The level's end: its password, then the next level's message.
+    for (const char* key : {"Down", "Down", "Right", "Right"}) step(key, key[0] == 'D' ? 'v' : '>');
+    game.Keys("key Right");
+    engine.Key('>');
+    box("the next level's password", "Password", true, "Return");
+    box("the level's message", "Information", true, "Return");
+    step("Right", '>');
+    // A hint's answer where no way out is left: level 2 has no exit.
+    game.Keys("key ctrl+h");
+    box("a hint's answer", "SprungZib", true, "Return");
+    step("Down", 'v');
   }
 }
 

@@ -285,29 +285,48 @@ bool Holds(const GameState& g, bool (*what)(CellCode)) {
 
 constexpr std::uint16_t Far = 0xffff;
 
-// The hero's fewest steps to an exit from every square, over the squares that can ever be
-// entered: walls where a bomb could blow them away, holes where a plank could bridge them,
-// objects (they can be pushed), moving walls (they move on), arrows either way where a switch
-// tool could turn them, teleporters as the jumps they are. Nothing that can change is in the
-// way, so a state's true distance is never less; cameras and restarts are not counted on.
-std::vector<std::uint16_t> ExitDistances(const GameState& g, bool bombs, bool planks, bool tool) {
+// The hero's fewest keys to an exit from every square, on a board where everything that could
+// ever open is open: no key moves him further than one step or one teleport, so no state is
+// nearer its solution than this (a true lower bound, and one that drops by at most one a key).
+// Open are walls where a bomb could blow them away (sealed rows too), holes where a plank could
+// bridge them, objects (they are pushed), arrows and bridges from any side where an object could
+// stand on them or a tool turn them, and wherever a moving wall passes. Cameras never open; a
+// bridge is never left across its axis.
+std::vector<std::uint16_t> ExitDistances(const GameState& g, bool tool) {
+  const int rows = std::min<int>(g.RowCount, BoardSide), cols = std::min<int>(g.ColCount, BoardSide);
+  bool bombs = g.CarryingBomb != 0, planks = false, objects = false;
+  std::vector<bool> anything(BoardBytes, false);  // squares a moving wall may pass: anything goes
+  for (int r = 1; r <= rows; ++r)
+    for (int c = 1; c <= cols; ++c) {
+      const CellCode code = g.Board[SquareIndex(r, c)];
+      bombs = bombs || SquareUnder(code) == cell::Bomb || SquareUnder(code) == cell::HiddenBomb;
+      planks = planks || IsPlankNS(code) || IsPlankEW(code);
+      objects = objects || IsObject(code);
+      if (IsMovingWall(code)) {
+        anything[SquareIndex(r, c)] = true;
+        const Step s = DirectionStep(WallDirection(code));
+        if (r + s.dr >= 1 && r + s.dr <= rows && c + s.dc >= 1 && c + s.dc <= cols)
+          anything[SquareIndex(r + s.dr, c + s.dc)] = true;
+      }
+    }
+  if (SealsRows(g.LevelKind) && bombs)  // a sealed row is walls a bomb can blow away
+    for (int r = 2; r <= std::min(rows, 10); r += 2)
+      for (int c = 1; c <= cols; ++c) anything[SquareIndex(r, c)] = true;
   auto enters = [&](CellCode code, Direction d) {
     const CellCode under = SquareUnder(code);
-    if (IsMovingWall(code)) return true;
     switch (under) {
       case cell::Wall: return bombs;
       case cell::Camera: return false;
       case cell::Hole: return planks;
-      case cell::ArrowUp: return tool || d != Down;
-      case cell::ArrowDown: return tool || d != Up;
-      case cell::ArrowLeft: return tool || d != Right;
-      case cell::ArrowRight: return tool || d != Left;
+      case cell::ArrowUp: return tool || objects || d != Down;
+      case cell::ArrowDown: return tool || objects || d != Up;
+      case cell::ArrowLeft: return tool || objects || d != Right;
+      case cell::ArrowRight: return tool || objects || d != Left;
       case cell::BridgeNS:
-      case cell::BridgeEW: return AlongBridge(under, d);
-      default: return under < cell::TeleporterFirst;  // floor, items, the exit, the shifter, the detonator
+      case cell::BridgeEW: return objects || AlongBridge(under, d);
+      default: return under < cell::TeleporterFirst || IsMovingWall(code);
     }
   };
-  const int rows = std::min<int>(g.RowCount, BoardSide), cols = std::min<int>(g.ColCount, BoardSide);
   // Edges reversed: from each square that can be landed on, the squares it is reached from.
   std::vector<std::vector<std::uint16_t>> from(BoardBytes);
   for (int r = 1; r <= rows; ++r)
@@ -315,27 +334,23 @@ std::vector<std::uint16_t> ExitDistances(const GameState& g, bool bombs, bool pl
       const CellCode here = g.Board[SquareIndex(r, c)];
       for (int d = 0; d < DirectionCount; ++d) {
         const auto dir = static_cast<Direction>(d);
-        if (IsBridge(SquareUnder(here)) && !AlongBridge(SquareUnder(here), dir)) continue;
+        if (IsBridge(here) && !anything[SquareIndex(r, c)] && !AlongBridge(here, dir)) continue;
         const Step s = DirectionStep(dir);
         const int nr = r + s.dr, nc = c + s.dc;
         if (nr < 1 || nr > rows || nc < 1 || nc > cols) continue;
-        const CellCode next = g.Board[SquareIndex(nr, nc)];
-        std::size_t land = SquareIndex(nr, nc);
-        if (IsTeleporter(next)) {
-          const int tr = TeleportRow(next), tc = TeleportCol(next);
-          if (tr > rows || tc > cols) continue;
-          land = SquareIndex(tr, tc);
-        } else if (!enters(next, dir)) {
-          continue;
-        }
-        from[land].push_back(static_cast<std::uint16_t>(SquareIndex(r, c)));
+        const std::size_t at = SquareIndex(nr, nc);
+        const CellCode next = g.Board[at];
+        if (IsTeleporter(next) && TeleportRow(next) <= rows && TeleportCol(next) <= cols)
+          from[SquareIndex(TeleportRow(next), TeleportCol(next))].push_back(static_cast<std::uint16_t>(SquareIndex(r, c)));
+        if (anything[at] || (!IsTeleporter(next) && enters(next, dir)))
+          from[at].push_back(static_cast<std::uint16_t>(SquareIndex(r, c)));
       }
     }
   std::vector<std::uint16_t> dist(BoardBytes, Far);
   std::vector<std::uint16_t> queue;
   for (int r = 1; r <= rows; ++r)
     for (int c = 1; c <= cols; ++c)
-      if (g.Board[SquareIndex(r, c)] == cell::Exit) {
+      if (SquareUnder(g.Board[SquareIndex(r, c)]) == cell::Exit) {
         dist[SquareIndex(r, c)] = 0;
         queue.push_back(static_cast<std::uint16_t>(SquareIndex(r, c)));
       }
@@ -432,14 +447,7 @@ class Search {
   // The hero's distance to an exit over what can ever be open, for a packed state (the hero's
   // square is its first two bytes).
   std::uint16_t Distance(const std::uint8_t* key) {
-    if (distances_.empty()) {
-      const GameState& g = reference_;
-      const bool bombs = g.CarryingBomb != 0 || Holds(g, [](CellCode c) {
-                           return c == cell::Bomb || c == cell::HiddenBomb || SquareUnder(c) == cell::HiddenBomb;
-                         });
-      const bool planks = Holds(g, [](CellCode c) { return IsPlankNS(c) || IsPlankEW(c); });
-      distances_ = ExitDistances(g, bombs, planks, hasTool_);
-    }
+    if (distances_.empty()) distances_ = ExitDistances(reference_, hasTool_);
     if (key[0] < 1 || key[0] > BoardSide || key[1] < 1 || key[1] > BoardSide) return Far;
     return distances_[SquareIndex(key[0], key[1])];
   }
@@ -613,8 +621,13 @@ std::string PathTo(const std::vector<std::uint32_t>& parent, const std::vector<c
 // Breadth-first: the first solution found is a shortest one. With `mayGiveUp`, the search ends
 // early (LimitReached) once even the shortest conceivable solution lies clearly beyond its
 // limits: states found so far, grown at the rate of the last depths up to the hero's walking
-// distance to the exit, would not fit.
-SolveResult BreadthFirst(Search& search, const SolveLimits& limits, const SolveWatcher& watch, bool mayGiveUp) {
+// distance to the exit, would not fit. With a `bound` (the length of a solution known), a state
+// whose keys so far plus its lower bound (ExitDistances) exceed it is left out: no solution of
+// at most `bound` keys passes through it. That bound drops by at most one a key, so every state
+// the search keeps is found first from the same state as without it, in the same order: the
+// solution found is the one the whole search finds.
+SolveResult BreadthFirst(Search& search, const SolveLimits& limits, const SolveWatcher& watch, bool mayGiveUp,
+                         std::size_t bound) {
   SolveResult result;
   result.usesSwitchMode = search.hasTool();
   Budget budget(limits.maxBytes);
@@ -656,9 +669,13 @@ SolveResult BreadthFirst(Search& search, const SolveLimits& limits, const SolveW
       foundBy.push_back(seen.Count());
       if (mayGiveUp && nearest != Far && nearest > result.depth && result.depth >= 8 &&
           seen.Count() >= 20'000) {
+        // Depths grow by about the ratio of the last two; summed up to the nearest a solution can be.
         const double now = static_cast<double>(seen.Count());
-        const double growth = std::log2(now / static_cast<double>(foundBy[result.depth / 2]));
-        const double expected = now * std::pow(static_cast<double>(nearest) / result.depth, growth);
+        const auto layer = [&](int d) { return static_cast<double>(foundBy[d] - foundBy[d - 1]); };
+        const double growth = layer(result.depth) / std::max(1.0, layer(result.depth - 1));
+        double expected = now;
+        for (double next = layer(result.depth), d = result.depth; d < nearest && expected < 1e12; ++d)
+          expected += next *= growth;
         const double fits = std::min(static_cast<double>(limits.maxStates),
                                      static_cast<double>(limits.maxBytes) / (static_cast<double>(budget.Used()) / now));
         if (expected > 2 * fits) {
@@ -683,6 +700,7 @@ SolveResult BreadthFirst(Search& search, const SolveLimits& limits, const SolveW
     for (std::size_t i = 0; i < found; ++i) seen.Prefetch(successors[i].hash);
     for (std::size_t i = 0; i < found; ++i) {
       const Search::Successor& next = successors[i];
+      if (bound != 0 && static_cast<std::size_t>(result.depth) + 1 + search.Distance(next.key.data()) > bound) continue;
       if (seen.Insert(next.key.data(), next.size, next.hash).second) {
         parent.push_back(id);
         via.push_back(next.move);
@@ -852,15 +870,46 @@ SolveResult TowardsGoal(Search& search, const SolveLimits& limits, const SolveWa
 SolveResult SolveFrom(std::span<const std::uint8_t> boardFile, const GameState& from, const SolveLimits& limits,
                       const SolveWatcher& watch) {
   Search search(boardFile, from);
-  if (limits.mode == SolveMode::Any) return TowardsGoal(search, limits, watch, 0);
-  SolveResult first = BreadthFirst(search, limits, watch, limits.mode == SolveMode::Auto);
-  if (limits.mode == SolveMode::Shortest || first.status != SolveResult::Status::LimitReached) return first;
-  // The breadth-first search's tables are gone: the whole limit is the next search's.
-  SolveResult r = TowardsGoal(search, limits, watch, first.states);
-  r.states += first.states;
-  r.expanded += first.expanded;
-  r.bytes = std::max(r.bytes, first.bytes);
-  return r;
+  switch (limits.mode) {
+    case SolveMode::Shortest: return BreadthFirst(search, limits, watch, false, 0);
+    case SolveMode::Any: return TowardsGoal(search, limits, watch, 0);
+    case SolveMode::Auto: break;
+  }
+  // Each search's tables are gone when the next begins: each may use the whole limit.
+  SolveResult total;
+  auto add = [&total](SolveResult r) {
+    r.states += total.states;
+    r.expanded += total.expanded;
+    r.bytes = std::max(r.bytes, total.bytes);
+    total = r;
+    return r;
+  };
+  // A quick look for any solution first: its length bounds the breadth-first search.
+  constexpr std::size_t ProbeStates = 50'000;
+  SolveLimits probeLimits = limits;
+  probeLimits.maxStates = std::min(limits.maxStates, ProbeStates);
+  const SolveResult probe = add(TowardsGoal(search, probeLimits, watch, 0));
+  if (probe.status == SolveResult::Status::Stopped || probe.status == SolveResult::Status::NoSolution) return probe;
+  const bool known = probe.status == SolveResult::Status::Solved;
+  const std::size_t before = total.states;
+  SolveResult first = BreadthFirst(search, limits,
+                                   watch ? SolveWatcher([&](const SolveProgress& p) {
+                                     return watch({before + p.states, p.expanded, p.depth});
+                                   })
+                                         : SolveWatcher(),
+                                   true, known ? probe.keys.size() : 0);
+  if (first.status != SolveResult::Status::LimitReached) return add(first);
+  add(first);
+  if (known) {
+    SolveResult r = total;
+    r.status = SolveResult::Status::Solved;
+    r.keys = probe.keys;
+    r.depth = probe.depth;
+    r.limit = SolveResult::Limit::None;
+    r.shortest = false;
+    return r;
+  }
+  return add(TowardsGoal(search, limits, watch, total.states));
 }
 
 SolveResult Solve(std::span<const std::uint8_t> boardFile, int level, const SolveLimits& limits,

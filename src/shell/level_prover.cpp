@@ -22,6 +22,7 @@ namespace {
 struct Proof {
   StoredLevel level;
   Declarations decl;
+  SolveResult any;  // where the shortest solution was out of the search's reach: any solution
   std::vector<LevelFacts> facts;
 };
 
@@ -50,8 +51,19 @@ bool LevelProver::Start(const EditedLevel& level, int number, int count) {
           return keepGoing(most);
         };
         proof->facts = Critique({proof->level}, {proof->decl}, {1}, options);
+        if (!proof->facts.empty() && proof->facts.front().solve &&
+            proof->facts.front().solve->status == SolveResult::Status::LimitReached) {
+          StoredLevel one = proof->level;
+          one.record.LevelNumber = 1;
+          SolveLimits limits;
+          limits.mode = SolveMode::Any;
+          proof->any = Solve(WriteBoardFile({one}), 1, limits, options.watch);
+        }
       },
-      [this, proof, number, count](const std::string& failure) { Finished(proof->facts, failure, number, count); });
+      [this, proof, number, count](const std::string& failure) {
+        anyKeys_ = proof->any.status == SolveResult::Status::Solved ? proof->any.keys : std::string();
+        Finished(proof->facts, failure, number, count);
+      });
   progress_ = new QProgressDialog(window_);
   progress_->setObjectName(QStringLiteral("ProveProgress"));
   progress_->setWindowTitle(tr("Prove"));
@@ -108,6 +120,13 @@ void LevelProver::Finished(const std::vector<LevelFacts>& facts, const std::stri
       break;
     case SolveResult::Status::LimitReached:
       summary = tr("The search gave up after %L1 positions: not proved either way.").arg(own.states);
+      if (!anyKeys_.empty()) {
+        proofKeys_ = anyKeys_;
+        summary = tr("Solvable: a solution takes %1 keys, not known to be the shortest (the search for the shortest "
+                     "gave up after %L2 positions).")
+                      .arg(anyKeys_.size())
+                      .arg(own.states);
+      }
       break;
     case SolveResult::Status::Stopped: return;
   }

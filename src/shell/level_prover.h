@@ -48,6 +48,7 @@ class LevelProver : public QObject {
   QProgressDialog* progress_ = nullptr;
   QString proofText_;
   std::string proofKeys_;
+  std::string anyKeys_;  // a solution not known to be the shortest, where the shortest was out of reach
 };
 
 }  // namespace zib

@@ -625,4 +625,8 @@ void MainWindow::SearchProgress(std::optional<std::size_t> positions) {
   if (!progress_->isVisible()) progress_->open();
 }
 
+void MainWindow::HintNotShortest() {
+  ShowNotice(QStringLiteral("This hint comes from a solution that may not be the shortest."));
+}
+
 }  // namespace zib

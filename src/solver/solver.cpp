@@ -87,6 +87,7 @@ class Budget {
   bool Allows(std::size_t bytes) const { return used_ + bytes <= limit_; }
   void Replaced(std::size_t oldBytes, std::size_t newBytes) { used_ += newBytes - oldBytes; }
   std::size_t Used() const { return used_; }
+  std::size_t Limit() const { return limit_; }
 
  private:
   std::size_t limit_;
@@ -722,8 +723,9 @@ class FieldCache {
   FieldCache(const GameState& reference, Budget& budget) : maker_(reference) {
     constexpr std::size_t MostFields = 4096;
     constexpr std::size_t PerEntry = sizeof(std::uint16_t) * BoardBytes + 64;  // the field and its index entry
+    // At most an eighth of the limit: the states need the rest.
     for (std::size_t n = MostFields; n >= 16 && capacity_ == 0; n /= 2)
-      if (budget.Take(n * PerEntry)) capacity_ = n;
+      if (n * PerEntry <= budget.Limit() / 8 && budget.Take(n * PerEntry)) capacity_ = n;
     if (capacity_ == 0) capacity_ = 1;  // the one the search stands on, within the slack of its tables
     index_.reserve(capacity_);
   }

@@ -51,9 +51,11 @@ int LargeBoards(const char* boardPath, const char* keysPath, std::size_t maxMiB)
     return 2;
   }
   std::ofstream keysOut(keysPath);
-  std::printf("(processor time; memory: the search's own tables, limit %zu MiB)\n", maxMiB);
-  std::printf("%-5s %-8s %-9s %6s %9s %10s %9s  %s\n", "level", "mode", "result", "keys", "time", "states", "memory",
-              "shortest");
+  std::printf("(processor time; memory: the search's own tables, limit %zu MiB; cancel: the longest processor time\n"
+              " between two looks at the cancel flag, the most a cancel can wait)\n",
+              maxMiB);
+  std::printf("%-5s %-8s %-9s %6s %9s %10s %9s  %-9s %s\n", "level", "mode", "result", "keys", "time", "states",
+              "memory", "shortest", "cancel");
   bool allGood = true;
   for (int level = 1; level <= g.LevelCount; ++level) {
     for (const auto& [mode, name] : {std::pair{SolveMode::Auto, "auto"}, std::pair{SolveMode::Any, "any"}}) {
@@ -61,14 +63,22 @@ int LargeBoards(const char* boardPath, const char* keysPath, std::size_t maxMiB)
       limits.maxBytes = maxMiB << 20;
       limits.mode = mode;
       const double t0 = CpuSeconds();
-      const SolveResult r = Solve(bytes, level, limits);
+      // How long a cancel could wait: the longest stretch between two looks at the watcher.
+      double lastLook = t0, longestGap = 0;
+      const SolveResult r = Solve(bytes, level, limits, [&](const SolveProgress&) {
+        const double now = CpuSeconds();
+        longestGap = std::max(longestGap, now - lastLook);
+        lastLook = now;
+        return true;
+      });
       const double secs = CpuSeconds() - t0;
+      longestGap = std::max(longestGap, CpuSeconds() - lastLook);
       const bool solved = r.status == SolveResult::Status::Solved;
       const bool replays = solved && SolvesLevel(bytes, level, r.keys);
       allGood = allGood && replays;
-      std::printf("%-5d %-8s %-9s %6zu %8.3fs %10zu %6.1f MiB  %s\n", level, name,
+      std::printf("%-5d %-8s %-9s %6zu %8.3fs %10zu %6.1f MiB  %-9s %.1f ms\n", level, name,
                   !solved ? "NONE" : replays ? "solved" : "BAD KEYS", r.keys.size(), secs, r.states,
-                  static_cast<double>(r.bytes) / (1 << 20), r.shortest ? "yes" : "not known");
+                  static_cast<double>(r.bytes) / (1 << 20), r.shortest ? "yes" : "not known", 1000 * longestGap);
       if (solved) keysOut << name << " " << level << " " << r.keys << "\n";
     }
   }

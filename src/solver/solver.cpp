@@ -388,6 +388,7 @@ class Search {
         hasWalls_(Holds(from, IsMovingWall) || Holds(levelStart_, IsMovingWall)),
         hasTool_(from.CarryingSwitch != 0 || levelStart_.CarryingSwitch != 0 || Holds(from, IsTool) ||
                  Holds(levelStart_, IsTool)),
+        wallsEveryTurn_(hasWalls_ && HasMovingWalls(from.LevelKind)),
         packer_(reference_, hasWalls_) {
     base_.recordEvents = work_.recordEvents = false;
     moves_ = "^v<>";
@@ -426,7 +427,7 @@ class Search {
       // A fall or a camera's catch begins the level again: no way forward, only back to its start.
       if (work_.levelLoads != 0) continue;
       Successor& next = out[found];
-      if (packer_.SameBoard(work_, base_)) {
+      if (!wallsEveryTurn_ && packer_.SameBoard(work_, base_)) {
         if (packer_.SameHeader(work_, base_)) continue;  // a refused move: no new state
         // Most moves only move the hero: the board's runs are those of the state moved from.
         next.size = size;
@@ -473,6 +474,7 @@ class Search {
   GameState levelStart_;
   bool hasWalls_;
   bool hasTool_;
+  bool wallsEveryTurn_;  // the board changes with every turn: no use comparing it first
   Packer packer_;
   std::string moves_;
   AlphabetKey keys_[MaxMoves];
@@ -764,13 +766,13 @@ class FieldCache {
   std::unordered_map<std::uint64_t, std::uint32_t> index_;
 };
 
-// Heads for the exit: the state with the least keys so far plus Weight times its price to the
+// Heads for the exit: the state with the least keys so far plus `weight` times its price to the
 // exit (ExitField) is tried first, ties going to the deepest, so that a solution is found long
 // before a breadth-first search would get there, though not always a shortest one. A state found
 // again by a shorter way takes that way and is tried again. With nothing left to try, every
 // state that can be reached has been.
-SolveResult TowardsGoal(Search& search, const SolveLimits& limits, const SolveWatcher& watch, std::size_t before) {
-  constexpr std::uint32_t Weight = 2;
+SolveResult TowardsGoal(Search& search, const SolveLimits& limits, const SolveWatcher& watch, std::size_t before,
+                        std::uint32_t weight = 2) {
   constexpr std::uint32_t Unreached = 4000;  // the price of a square no way leads from
   SolveResult result;
   result.usesSwitchMode = search.hasTool();
@@ -800,7 +802,7 @@ SolveResult TowardsGoal(Search& search, const SolveLimits& limits, const SolveWa
     return field[SquareIndex(std::clamp<int>(g.ZibRow, 1, BoardSide), std::clamp<int>(g.ZibCol, 1, BoardSide))];
   };
   auto push = [&](std::uint32_t id, std::uint32_t price) {
-    const std::uint64_t rank = std::min<std::uint64_t>(keysTo[id] + Weight * (price == Far ? Unreached : price), 0xffff);
+    const std::uint64_t rank = std::min<std::uint64_t>(keysTo[id] + weight * (price == Far ? Unreached : price), 0xffff);
     open.push_back(rank << 48 | std::uint64_t{0xffffU - keysTo[id]} << 32 | id);
     std::push_heap(open.begin(), open.end(), std::greater<>());
   };
@@ -890,7 +892,9 @@ SolveResult SolveFrom(std::span<const std::uint8_t> boardFile, const GameState& 
   constexpr std::size_t ProbeStates = 50'000;
   SolveLimits probeLimits = limits;
   probeLimits.maxStates = std::min(limits.maxStates, ProbeStates);
-  const SolveResult probe = add(TowardsGoal(search, probeLimits, watch, 0));
+  // (Weighed more towards the exit than a search of its own: on the shipped levels that finds
+  // solutions nearer the shortest with fewer states.)
+  const SolveResult probe = add(TowardsGoal(search, probeLimits, watch, 0, 3));
   if (probe.status == SolveResult::Status::Stopped || probe.status == SolveResult::Status::NoSolution) return probe;
   const bool known = probe.status == SolveResult::Status::Solved;
   const std::size_t before = total.states;

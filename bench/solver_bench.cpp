@@ -16,11 +16,11 @@
 #include <vector>
 
 #include "level/board_file.h"
-#include "solver/hint.h"
 #include "level/file_io.h"
 #include "progress/solutions.h"
 #include "rules/game.h"
 #include "rules/key_alphabet.h"
+#include "solver/hint.h"
 #include "solver/solver.h"
 
 namespace {
@@ -51,9 +51,10 @@ int LargeBoards(const char* boardPath, const char* keysPath, std::size_t maxMiB)
     return 2;
   }
   std::ofstream keysOut(keysPath);
-  std::printf("(processor time; memory: the search's own tables, limit %zu MiB; cancel: the longest processor time\n"
-              " between two looks at the cancel flag, the most a cancel can wait)\n",
-              maxMiB);
+  std::printf(
+      "(processor time; memory: the search's own tables, limit %zu MiB; cancel: the longest processor time\n"
+      " between two looks at the cancel flag, the most a cancel can wait)\n",
+      maxMiB);
   std::printf("%-5s %-8s %-9s %6s %9s %10s %9s  %-9s %s\n", "level", "mode", "result", "keys", "time", "states",
               "memory", "shortest", "cancel");
   bool allGood = true;
@@ -77,8 +78,11 @@ int LargeBoards(const char* boardPath, const char* keysPath, std::size_t maxMiB)
       const bool replays = solved && SolvesLevel(bytes, level, r.keys);
       allGood = allGood && replays;
       std::printf("%-5d %-8s %-9s %6zu %8.3fs %10zu %6.1f MiB  %-9s %.1f ms\n", level, name,
-                  !solved ? "NONE" : replays ? "solved" : "BAD KEYS", r.keys.size(), secs, r.states,
-                  static_cast<double>(r.bytes) / (1 << 20), r.shortest ? "yes" : "not known", 1000 * longestGap);
+                  !solved   ? "NONE"
+                  : replays ? "solved"
+                            : "BAD KEYS",
+                  r.keys.size(), secs, r.states, static_cast<double>(r.bytes) / (1 << 20),
+                  r.shortest ? "yes" : "not known", 1000 * longestGap);
       if (solved) keysOut << name << " " << level << " " << r.keys << "\n";
     }
   }

@@ -52,7 +52,7 @@ std::uint32_t MovingWallColumns(const CellCode* row, int n) {
   };
   std::uint32_t bits = walls(row);
   if (n > lanes) bits |= walls(row + n - lanes) << (n - lanes);
-  return n >= 32 ? bits : bits & ((std::uint32_t{1} << n) - 1);
+  return bits & ((std::uint32_t{1} << n) - 1);  // n is at most 30
 #else
   std::uint32_t bits = 0;
   for (int c = 0; c < n; ++c)

@@ -15,9 +15,9 @@ namespace zib {
 
 struct Hint {
   enum class Kind {
-    Move,          // keys: a solution from the player's state (search.shortest: a shortest one); its first key is the hint
-    Stuck,         // no solution from the state; keys: one from the state `back` steps back
-    None,          // not even the level's entry state has a solution
+    Move,   // keys: a solution from the player's state (search.shortest: a shortest one); its first key is the hint
+    Stuck,  // no solution from the state; keys: one from the state `back` steps back
+    None,   // not even the level's entry state has a solution
     LimitReached,  // a search gave up; search.limit says which limit
     Stopped,       // the watcher stopped a search
   };

@@ -342,7 +342,8 @@ std::vector<std::uint16_t> ExitDistances(const GameState& g, bool tool) {
         const std::size_t at = SquareIndex(nr, nc);
         const CellCode next = g.Board[at];
         if (IsTeleporter(next) && TeleportRow(next) <= rows && TeleportCol(next) <= cols)
-          from[SquareIndex(TeleportRow(next), TeleportCol(next))].push_back(static_cast<std::uint16_t>(SquareIndex(r, c)));
+          from[SquareIndex(TeleportRow(next), TeleportCol(next))].push_back(
+              static_cast<std::uint16_t>(SquareIndex(r, c)));
         if (anything[at] || (!IsTeleporter(next) && enters(next, dir)))
           from[at].push_back(static_cast<std::uint16_t>(SquareIndex(r, c)));
       }
@@ -670,8 +671,7 @@ SolveResult BreadthFirst(Search& search, const SolveLimits& limits, const SolveW
       ++result.depth;
       nextDepthStart = static_cast<std::uint32_t>(seen.Count());
       foundBy.push_back(seen.Count());
-      if (mayGiveUp && nearest != Far && nearest > result.depth && result.depth >= 8 &&
-          seen.Count() >= 20'000) {
+      if (mayGiveUp && nearest != Far && nearest > result.depth && result.depth >= 8 && seen.Count() >= 20'000) {
         // Depths grow by about the ratio of the last two; summed up to the nearest a solution can be.
         const double now = static_cast<double>(seen.Count());
         const auto layer = [&](int d) { return static_cast<double>(foundBy[d] - foundBy[d - 1]); };
@@ -802,7 +802,8 @@ SolveResult TowardsGoal(Search& search, const SolveLimits& limits, const SolveWa
     return field[SquareIndex(std::clamp<int>(g.ZibRow, 1, BoardSide), std::clamp<int>(g.ZibCol, 1, BoardSide))];
   };
   auto push = [&](std::uint32_t id, std::uint32_t price) {
-    const std::uint64_t rank = std::min<std::uint64_t>(keysTo[id] + weight * (price == Far ? Unreached : price), 0xffff);
+    const std::uint64_t rank =
+        std::min<std::uint64_t>(keysTo[id] + weight * (price == Far ? Unreached : price), 0xffff);
     open.push_back(rank << 48 | std::uint64_t{0xffffU - keysTo[id]} << 32 | id);
     std::push_heap(open.begin(), open.end(), std::greater<>());
   };
@@ -834,11 +835,10 @@ SolveResult TowardsGoal(Search& search, const SolveLimits& limits, const SolveWa
     const std::uint16_t* field = fields.For(search.Unpack(seen.Data(id), seen.Size(id)));
     std::copy(field, field + BoardBytes, here.begin());
     char completing = 0;
-    const std::size_t found =
-        search.Expand(seen.Data(id), seen.Size(id), successors.data(), completing,
-                      [&](const GameState& g, Search::Successor& next) {
-                        next.distance = priced(next.boardChanged ? fields.For(g) : here.data(), g);
-                      });
+    const std::size_t found = search.Expand(
+        seen.Data(id), seen.Size(id), successors.data(), completing, [&](const GameState& g, Search::Successor& next) {
+          next.distance = priced(next.boardChanged ? fields.For(g) : here.data(), g);
+        });
     if (completing != 0) {
       result.keys = PathTo(parent, via, id, completing);
       return finish(SolveResult::Status::Solved);

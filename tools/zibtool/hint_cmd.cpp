@@ -13,7 +13,8 @@
 
 namespace zib {
 int RunHint(const std::vector<std::string>& args) {
-  const char* synopsis = "hint BOARDFILE LEVEL KEYS [--highest H] [--max-states N] [--max-memory MIB] [--shortest | --any]";
+  const char* synopsis =
+      "hint BOARDFILE LEVEL KEYS [--highest H] [--max-states N] [--max-memory MIB] [--shortest | --any]";
   if (args.size() < 3) return Usage(synopsis);
   const int level = LevelArgument(args[1]);
   int highest = level;

@@ -94,7 +94,8 @@ int RunSolve(const std::vector<std::string>& args) {
       case SolveResult::Status::Solved:
         std::cout << r.keys << "\n";
         std::cerr << "level " << level << ": " << r.keys.size()
-                  << (r.shortest ? " keys, shortest; " : " keys, a solution, maybe not the shortest; ") << stats << "\n";
+                  << (r.shortest ? " keys, shortest; " : " keys, a solution, maybe not the shortest; ") << stats
+                  << "\n";
         return 0;
       case SolveResult::Status::NoSolution:
         std::cout << "no solution\n";

@@ -823,7 +823,8 @@ SolveResult TowardsGoal(Search& search, const SolveLimits& limits, const SolveWa
     const auto id = static_cast<std::uint32_t>(top);
     const auto keys = static_cast<std::uint16_t>(0xffffU - ((top >> 32) & 0xffff));
     if (keys != keysTo[id]) continue;  // reached by a shorter way since, and tried from there
-    if (watch && expanded % 1024 == 0 && !watch({before + seen.Count(), expanded, keys}))
+    // Often: a state here may cost a few exit fields, and a cancel must not wait.
+    if (watch && expanded % 256 == 0 && !watch({before + seen.Count(), expanded, keys}))
       return finish(SolveResult::Status::Stopped);
     if (!room()) {
       result.limit = SolveResult::Limit::Memory;

@@ -234,8 +234,18 @@ StoredLevel WideRoom() {
   std::vector<std::string> rows(30, std::string(30, '.'));
   rows[0][0] = 'Z';
   rows[27][27] = 'X';
-  for (const auto& [r, c] : std::vector<std::pair<int, int>>{
-           {4, 7}, {6, 19}, {9, 3}, {11, 14}, {13, 24}, {16, 8}, {18, 18}, {20, 4}, {22, 26}, {24, 11}, {25, 21}, {7, 12}})
+  for (const auto& [r, c] : std::vector<std::pair<int, int>>{{4, 7},
+                                                             {6, 19},
+                                                             {9, 3},
+                                                             {11, 14},
+                                                             {13, 24},
+                                                             {16, 8},
+                                                             {18, 18},
+                                                             {20, 4},
+                                                             {22, 26},
+                                                             {24, 11},
+                                                             {25, 21},
+                                                             {7, 12}})
     rows[r][c] = 'K';
   return MakeLevel(rows, 30, 30);
 }

@@ -135,10 +135,11 @@ TEST(GoalSearch, MemoryStaysWithinTheLimitInEveryMode) {
   }
 }
 
-// zibtool: Auto by default, with the same keys as ever on a shipped level; --any and --shortest.
+// zibtool solve and hint: Auto by default, with the same keys as ever on a shipped level; --any
+// and --shortest.
 TEST(SolveCommand, SaysWhetherTheSolutionIsShortest) {
-  auto run = [](const std::string& args) {
-    const std::string cmd = std::string(ZIBTOOL) + " solve " + ZIB_BOARD_FILE + " " + args + " 2>&1";
+  auto run = [](const std::string& args, const char* command = " solve ") {
+    const std::string cmd = std::string(ZIBTOOL) + command + ZIB_BOARD_FILE + " " + args + " 2>&1";
     FILE* pipe = popen(cmd.c_str(), "r");
     std::string out;
     char buf[4096];
@@ -153,6 +154,11 @@ TEST(SolveCommand, SaysWhetherTheSolutionIsShortest) {
   EXPECT_NE(run("1 --shortest").find("19 keys, shortest;"), std::string::npos);
   EXPECT_NE(run("1 --any").find("keys, a solution, maybe not the shortest;"), std::string::npos);
   EXPECT_NE(run("1 --any --shortest").find("usage"), std::string::npos);
+  // A hint says so on stderr only when its solution may not be the shortest.
+  EXPECT_EQ(run("1 '' --shortest", " hint "), best.substr(0, 1) + "\n");
+  EXPECT_EQ(run("1 ''", " hint "), best.substr(0, 1) + "\n");
+  const std::string any = run("1 '' --any", " hint ");
+  EXPECT_NE(any.find("maybe not the shortest"), std::string::npos) << any;
 }
 
 }  // namespace

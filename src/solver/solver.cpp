@@ -890,7 +890,7 @@ SolveResult SolveFrom(std::span<const std::uint8_t> boardFile, const GameState& 
     return r;
   };
   // A quick look for any solution first: its length bounds the breadth-first search.
-  constexpr std::size_t ProbeStates = 50'000;
+  constexpr std::size_t ProbeStates = 15'000;
   SolveLimits probeLimits = limits;
   probeLimits.maxStates = std::min(limits.maxStates, ProbeStates);
   // (Weighed more towards the exit than a search of its own: on the shipped levels that finds

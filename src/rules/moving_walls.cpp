@@ -36,23 +36,29 @@ void MoveWallGroup(GameState& g, int group, const WallSquares& walls, WallSquare
   }
 }
 
-// The columns of a row (n at most 30) that hold a moving wall, as bits; sixteen squares at a
-// time, since most rows hold none.
+// The columns of a row (n at most 30) that hold a moving wall, as bits. Most rows hold none: a
+// row is looked at sixteen squares at a time, the second look overlapping the first. A row of
+// the board array has 30 squares after its start and the last row ends the array, so sixteen
+// squares from a row's start always lie within it.
 std::uint32_t MovingWallColumns(const CellCode* row, int n) {
-  std::uint32_t bits = 0;
-  int c = 0;
 #if defined(__SSE2__)
+  constexpr int lanes = sizeof(__m128i);
+  static_assert(BoardSide >= lanes && BoardSide <= 2 * lanes);
   const __m128i first = _mm_set1_epi8(static_cast<char>(cell::MovingWallFirst));
   const __m128i span = _mm_set1_epi8(static_cast<char>(cell::MovingWallLast - cell::MovingWallFirst));
-  constexpr int lanes = sizeof(__m128i);
-  for (; c + lanes <= n; c += lanes) {
-    const __m128i off = _mm_sub_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(row + c)), first);
-    bits |= static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_max_epu8(off, span), span))) << c;
-  }
-#endif
-  for (; c < n; ++c)
+  auto walls = [&](const CellCode* at) {
+    const __m128i off = _mm_sub_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(at)), first);
+    return static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_max_epu8(off, span), span)));
+  };
+  std::uint32_t bits = walls(row);
+  if (n > lanes) bits |= walls(row + n - lanes) << (n - lanes);
+  return bits & ((std::uint32_t{1} << n) - 1);  // n is at most 30
+#else
+  std::uint32_t bits = 0;
+  for (int c = 0; c < n; ++c)
     if (IsMovingWall(row[c])) bits |= std::uint32_t{1} << c;
   return bits;
+#endif
 }
 
 }  // namespace

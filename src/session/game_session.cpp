@@ -47,7 +47,9 @@ GameSession::GameSession(View& view, std::unique_ptr<BoardSource> board, Options
   if (!options_.search)
     options_.search = [](std::span<const std::uint8_t> bytes, std::span<const GameState> states,
                          const BackgroundJob::KeepGoing& keepGoing) {
-      return FindHint(bytes, states, {}, [&keepGoing](const SolveProgress& p) { return keepGoing(p.states); });
+      SolveLimits limits;
+      limits.mode = SolveMode::Auto;  // shortest where that fits, else any solution, said so
+      return FindHint(bytes, states, limits, [&keepGoing](const SolveProgress& p) { return keepGoing(p.states); });
     };
   connect(&search_, &BackgroundJob::progress, this, [this](std::size_t positions, qint64 elapsedMs) {
     if (mode_ == Mode::Searching && elapsedMs >= ShowSearchAfterMs) view_.SearchProgress(positions);
@@ -291,6 +293,7 @@ void GameSession::Hint() {
   if (ended_ || Busy() || completed_) return;
   if (const std::optional<std::string> rest = way_.From(game_)) {
     PlayStep(rest->front());
+    if (!way_.shortest()) view_.HintNotShortest();
     return;
   }
   StartSearch(Then::Hint, history_.StatesToCurrent());
@@ -432,21 +435,23 @@ void GameSession::Answer(Then then, int level, const zib::Hint& hint, const std:
         Watch(level, hint.keys);
         return;
       }
-      way_ = KnownWay(bytes, game_, hint.keys);
-      if (then == Then::Hint)
+      way_ = KnownWay(bytes, game_, hint.keys, hint.search.shortest);
+      if (then == Then::Hint) {
         PlayStep(hint.keys.front());
-      else
+        if (!hint.search.shortest) view_.HintNotShortest();
+      } else {
         ShowKeys(hint.keys);
+      }
       return;
     case Hint::Kind::Stuck:
-      view_.OfferUndo(hint.back, [this, back = hint.back, keys = hint.keys, bytes] {
+      view_.OfferUndo(hint.back, [this, back = hint.back, keys = hint.keys, shortest = hint.search.shortest, bytes] {
         if (ended_ || Busy()) return;
         Play([this, back] {
           Script script;
           for (int i = 0; i < back; ++i) script = history_.Undo(game_);
           return script;
         });
-        way_ = KnownWay(bytes, game_, keys);
+        way_ = KnownWay(bytes, game_, keys, shortest);
         Changed();
       });
       return;

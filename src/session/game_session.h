@@ -45,6 +45,8 @@ class GameSession : public QObject, private ScriptPlayer::Stage {
     virtual void OfferUndo(int back, std::function<void()> undo);
     // A search has run a while: how far it has got; nothing: it is over.
     virtual void SearchProgress(std::optional<std::size_t>) {}
+    // The move a hint has just made comes from a solution not known to be the shortest.
+    virtual void HintNotShortest() {}
   };
 
   using HintSearch = std::function<zib::Hint(std::span<const std::uint8_t> board, std::span<const GameState> states,
@@ -75,6 +77,9 @@ class GameSession : public QObject, private ScriptPlayer::Stage {
   std::optional<std::vector<std::uint8_t>> BoardBytes();
 
   Mode mode() const { return mode_; }
+  // Whether the solution the hints and Show Solution follow is known to be a shortest one (a
+  // search on a board too big for that settles for any).
+  bool WayShortest() const { return way_.empty() || way_.shortest(); }
   // A turn being shown, or anything but idle: keys do nothing, commands wait.
   bool Busy() const { return mode_ != Mode::Idle || player_.Playing(); }
   bool TurnRunning() const { return player_.Playing(); }

@@ -19,6 +19,7 @@ namespace {
 struct Proof {
   StoredLevel level;
   Declarations decl;
+  SolveResult any;  // where the shortest solution was out of the search's reach: any solution
   std::vector<LevelFacts> facts;
 };
 
@@ -49,8 +50,19 @@ bool LevelProver::Start(const EditedLevel& level, int number, int count) {
           return keepGoing(most);
         };
         proof->facts = Critique({proof->level}, {proof->decl}, {1}, options);
+        if (!proof->facts.empty() && proof->facts.front().solve &&
+            proof->facts.front().solve->status == SolveResult::Status::LimitReached) {
+          StoredLevel one = proof->level;
+          one.record.LevelNumber = 1;
+          SolveLimits limits;
+          limits.mode = SolveMode::Any;
+          proof->any = Solve(WriteBoardFile({one}), 1, limits, options.watch);
+        }
       },
-      [this, proof, number, count](const std::string& failure) { Finished(proof->facts, failure, number, count); });
+      [this, proof, number, count](const std::string& failure) {
+        anyKeys_ = proof->any.status == SolveResult::Status::Solved ? proof->any.keys : std::string();
+        Finished(proof->facts, failure, number, count);
+      });
   progress_ = new QProgressDialog(window_);
   progress_->setObjectName(QStringLiteral("ProveProgress"));
   progress_->setWindowTitle(tr("Prove"));
@@ -94,6 +106,7 @@ void LevelProver::Finished(const std::vector<LevelFacts>& facts, const std::stri
   const SolveSummary& own = *f.solve;
   QString summary;
   proofKeys_.clear();
+  proofShortest_ = true;
   // The verdict in plain words; how the level fares by the house rules of the shipped set is for
   // those who ask for the details.
   QString searched;
@@ -113,6 +126,13 @@ void LevelProver::Finished(const std::vector<LevelFacts>& facts, const std::stri
     case SolveResult::Status::LimitReached:
       summary = tr("Too big to prove: no solution found within the limits.");
       searched = tr("The search gave up after %L1 positions: not proved either way.").arg(own.states);
+      if (!anyKeys_.empty()) {
+        // A way found by heading for the exit: it proves the level, not the length.
+        proofKeys_ = anyKeys_;
+        proofShortest_ = false;
+        summary = tr("Solvable: a solution takes %1 keys, not known to be the shortest.").arg(anyKeys_.size());
+        searched = tr("The search for the shortest gave up after %L1 positions.").arg(own.states);
+      }
       break;
     case SolveResult::Status::Stopped: return;
   }
@@ -130,7 +150,9 @@ void LevelProver::ShowProof() {
   box->setObjectName(QStringLiteral("ProveResult"));
   box->setFont(window_->font());
   box->setAttribute(Qt::WA_DeleteOnClose);
-  box->setInformativeText(proofKeys_.empty() ? QString() : tr("Watch plays a shortest solution."));
+  box->setInformativeText(proofKeys_.empty()  ? QString()
+                          : proofShortest_ ? tr("Watch plays a shortest solution.")
+                                           : tr("Watch plays that solution."));
   box->setDetailedText(proofDetails_);  // behind Show Details...
   if (!proofKeys_.empty()) {
     QPushButton* watch = box->addButton(tr("&Watch"), QMessageBox::ActionRole);

@@ -169,9 +169,10 @@ void MainWindow::SessionChanged() {
   // While a solution plays, a quiet line says how to stop it.
   const bool playsSolution = mode == GameSession::Mode::Watching || mode == GameSession::Mode::ShowingSolution;
   if (playsSolution && !solutionNoticed_)
-    ShowNotice(mode == GameSession::Mode::Watching
-                   ? QStringLiteral("Watching a solution: Escape or a click stops it.")
-                   : QStringLiteral("Showing the solution: any key or a click stops it."));
+    ShowNotice(mode == GameSession::Mode::Watching ? QStringLiteral("Watching a solution: Escape or a click stops it.")
+               : session_->WayShortest()
+                   ? QStringLiteral("Showing the solution: any key or a click stops it.")
+                   : QStringLiteral("Showing a solution, maybe not the shortest: any key or a click stops it."));
   else if (!playsSolution && solutionNoticed_ && notice_)
     notice_->hide();
   solutionNoticed_ = playsSolution;

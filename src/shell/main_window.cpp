@@ -742,4 +742,8 @@ void MainWindow::SearchProgress(std::optional<std::size_t> positions) {
   }
 }
 
+void MainWindow::HintNotShortest() {
+  ShowNotice(QStringLiteral("This hint comes from a solution that may not be the shortest."));
+}
+
 }  // namespace zib

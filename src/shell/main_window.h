@@ -153,6 +153,7 @@ class MainWindow : public QMainWindow, public GameSession::View {
   void Tell(const QString& text) override;
   void OfferUndo(int back, std::function<void()> undo) override;
   void SearchProgress(std::optional<std::size_t> positions) override;
+  void HintNotShortest() override;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

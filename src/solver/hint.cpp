@@ -28,7 +28,9 @@ Hint FindHint(std::span<const std::uint8_t> boardFile, std::span<const GameState
   return hint;
 }
 
-KnownWay::KnownWay(std::span<const std::uint8_t> boardFile, const GameState& from, const std::string& keys) {
+KnownWay::KnownWay(std::span<const std::uint8_t> boardFile, const GameState& from, const std::string& keys,
+                   bool shortest)
+    : shortest_(shortest) {
   MemoryBoard board(std::vector<std::uint8_t>(boardFile.begin(), boardFile.end()));
   Game g(board);
   g.recordEvents = false;

@@ -15,9 +15,9 @@ namespace zib {
 
 struct Hint {
   enum class Kind {
-    Move,          // keys: a shortest solution from the player's state; its first key is the hint
-    Stuck,         // no solution from the state; keys: one from the state `back` steps back
-    None,          // not even the level's entry state has a solution
+    Move,   // keys: a solution from the player's state (search.shortest: a shortest one); its first key is the hint
+    Stuck,  // no solution from the state; keys: one from the state `back` steps back
+    None,   // not even the level's entry state has a solution
     LimitReached,  // a search gave up; search.limit says which limit
     Stopped,       // the watcher stopped a search
   };
@@ -36,21 +36,25 @@ Hint FindHint(std::span<const std::uint8_t> boardFile, std::span<const GameState
 // not before): a solution kept from an older board, or written by hand, may not.
 bool SolvesLevel(std::span<const std::uint8_t> boardFile, int level, std::string_view keys);
 
-// A shortest solution found before, with every state along it. The rest of a shortest way is a
-// shortest way from where it has got to, so a player who stands on it needs no new search.
+// A solution found before, with every state along it. The rest of a way is a way from where it
+// has got to (and the rest of a shortest way a shortest one), so a player who stands on it needs
+// no new search.
 class KnownWay {
  public:
   KnownWay() = default;
   // Plays `keys` from `from`; keys that do not complete the level from there leave it empty.
-  KnownWay(std::span<const std::uint8_t> boardFile, const GameState& from, const std::string& keys);
+  KnownWay(std::span<const std::uint8_t> boardFile, const GameState& from, const std::string& keys,
+           bool shortest = true);
 
   // The rest of the way from a state on it, or nothing for a state off it.
   std::optional<std::string> From(const GameState& g) const;
   bool empty() const { return keys_.empty(); }
+  bool shortest() const { return shortest_; }  // a shortest way, as the search that found it knew
 
  private:
   std::vector<GameState> states_;  // before each key
   std::string keys_;
+  bool shortest_ = true;
 };
 
 }  // namespace zib

@@ -224,3 +224,48 @@ TEST(HintWindow, RecordsShowAShortestSolutionOfEveryLevelReached) {
 
 }  // namespace
 }  // namespace zib::test
+
+namespace zib::test {
+namespace {
+
+// A wide-open room with blocks, its exit 54 steps away: too big to search for the shortest way,
+// so the hints and the solution shown come from a solution that may be longer, and say so.
+StoredLevel WideRoom() {
+  std::vector<std::string> rows(30, std::string(30, '.'));
+  rows[0][0] = 'Z';
+  rows[27][27] = 'X';
+  for (const auto& [r, c] : std::vector<std::pair<int, int>>{{4, 7},
+                                                             {6, 19},
+                                                             {9, 3},
+                                                             {11, 14},
+                                                             {13, 24},
+                                                             {16, 8},
+                                                             {18, 18},
+                                                             {20, 4},
+                                                             {22, 26},
+                                                             {24, 11},
+                                                             {25, 21},
+                                                             {7, 12}})
+    rows[r][c] = 'K';
+  return MakeLevel(rows, 30, 30);
+}
+
+TEST(HintWindow, HintsAndSolutionsNotKnownToBeShortestSaySo) {
+  Window win({WideRoom(), MakeLevel({"Z"})});
+  win.w->show();
+  win.Find<QAction>("mnuHint")->trigger();
+  WaitForSearch(win);
+  auto notice = [&] { return win.Find<QLabel>("Notice"); };
+  ASSERT_TRUE(QTest::qWaitFor([&] { return notice() && notice()->isVisible(); }, 10000));
+  EXPECT_EQ(notice()->text(), "This hint comes from a solution that may not be the shortest.");
+  win.Settle();
+  EXPECT_EQ(win.w->history().Keys().size(), 1u);
+  win.Find<QAction>("mnuShowSolution")->trigger();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return win.w->showingSolution(); }, 10000));
+  EXPECT_EQ(notice()->text(), "Showing a solution, maybe not the shortest: any key or a click stops it.");
+  QTest::keyClick(win.FocusButton(), Qt::Key_Escape);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !win.w->showingSolution(); }, 5000));
+}
+
+}  // namespace
+}  // namespace zib::test

@@ -12,26 +12,30 @@
 #include "zibtool.h"
 
 namespace zib {
-namespace {
-
-constexpr std::uint64_t kMaxMemoryMiB = 1 << 20;
-
-}  // namespace
-
 int RunHint(const std::vector<std::string>& args) {
-  const char* synopsis = "hint BOARDFILE LEVEL KEYS [--highest H] [--max-states N] [--max-memory MIB]";
-  if (args.size() < 3 || args.size() % 2 == 0) return Usage(synopsis);
+  const char* synopsis =
+      "hint BOARDFILE LEVEL KEYS [--highest H] [--max-states N] [--max-memory MIB] [--shortest | --any]";
+  if (args.size() < 3) return Usage(synopsis);
   const int level = LevelArgument(args[1]);
   int highest = level;
   SolveLimits limits;
+  limits.mode = SolveMode::Auto;
+  bool modeGiven = false;
   for (std::size_t i = 3; i < args.size(); i += 2) {
     const std::string& option = args[i];
+    if ((option == "--shortest" || option == "--any") && !modeGiven) {
+      limits.mode = option == "--any" ? SolveMode::Any : SolveMode::Shortest;
+      modeGiven = true;
+      --i;  // a flag without a value
+      continue;
+    }
+    if (i + 1 >= args.size()) return Usage(synopsis);
     if (option == "--highest") {
       highest = LevelArgument(args[i + 1], option);
     } else if (option == "--max-states") {
       limits.maxStates = NumberArgument(args[i + 1], option, 1, MaxSearchStates);
     } else if (option == "--max-memory") {
-      limits.maxBytes = NumberArgument(args[i + 1], option, 1, kMaxMemoryMiB) << 20;
+      limits.maxBytes = NumberArgument(args[i + 1], option, 1, MaxMemoryMiB) << 20;
     } else {
       return Usage(synopsis);
     }
@@ -80,6 +84,8 @@ int RunHint(const std::vector<std::string>& args) {
     const auto bytes = ReadWholeFile(args[0]);
     const std::vector<GameState> states = history.StatesToCurrent();
     const Hint hint = FindHint(bytes, states, limits);
+    if ((hint.kind == Hint::Kind::Move || hint.kind == Hint::Kind::Stuck) && !hint.search.shortest)
+      std::cerr << "zibtool: from a solution of " << hint.keys.size() << " keys, maybe not the shortest\n";
     switch (hint.kind) {
       case Hint::Kind::Move: std::cout << hint.keys.front() << "\n"; return 0;
       case Hint::Kind::Stuck: std::cout << "stuck " << hint.back << "\n"; return 0;

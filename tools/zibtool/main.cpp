@@ -21,8 +21,12 @@ int main(int argc, char** argv) {
                  "  build LEVELDIR -o FILE                     compile the level texts into a board file\n"
                  "  decompile FILE -o DIR                      write every level of a board file as text\n"
                  "  check FILE                                 validate every level and summarise it\n"
-                 "  solve FILE LEVEL [--max-states N]          find a shortest key string that completes it\n"
-                 "  hint BOARDFILE LEVEL KEYS [--highest H]    the next key of a shortest solution after KEYS\n"
+                 "  solve FILE LEVEL [--max-states N]          find a key string that completes it: a shortest one\n"
+                 "        [--max-memory MIB]                   where a breadth-first search fits, else any it finds\n"
+                 "        [--shortest | --any]                 (--shortest: breadth-first only; --any: straight for\n"
+                 "                                             the exit, quick on big boards, never known shortest)\n"
+                 "  hint BOARDFILE LEVEL KEYS [--highest H]    the next key of a solution after KEYS (shortest where\n"
+                 "        [--shortest | --any]                 known; the same choice and limits as solve)\n"
                  "  password LEVEL                             the password of a level (0 to 255)\n"
                  "  critique FILE|DIR [LEVEL] [--levels DIR]   each level's pieces, solution and house-rule breaks\n";
     return 2;

@@ -1,5 +1,6 @@
-// zibtool solve: a shortest key string for one level, with the search's size and speed. A long
-// search shows how far it has got on a terminal, and Ctrl-C ends it with a summary.
+// zibtool solve: a key string for one level, with the search's size and speed and whether it is
+// known to be the shortest. A long search shows how far it has got on a terminal, and Ctrl-C ends
+// it with a summary.
 #include <signal.h>
 #include <unistd.h>
 
@@ -43,12 +44,26 @@ double Rate(std::size_t states, double secs) { return secs > 0 ? static_cast<dou
 }  // namespace
 
 int RunSolve(const std::vector<std::string>& args) {
-  const char* synopsis = "solve FILE LEVEL [--max-states N]";
-  if (args.size() != 2 && args.size() != 4) return Usage(synopsis);
-  if (args.size() == 4 && args[2] != "--max-states") return Usage(synopsis);
+  const char* synopsis = "solve FILE LEVEL [--max-states N] [--max-memory MIB] [--shortest | --any]";
+  if (args.size() < 2) return Usage(synopsis);
   const int level = LevelArgument(args[1]);
-  const std::size_t maxStates =
-      args.size() == 4 ? NumberArgument(args[3], args[2], 1, MaxSearchStates) : SolveLimits::DefaultMaxStates;
+  SolveLimits limits;
+  limits.mode = SolveMode::Auto;
+  bool modeGiven = false;
+  for (std::size_t i = 2; i < args.size(); ++i) {
+    const std::string& option = args[i];
+    if ((option == "--shortest" || option == "--any") && !modeGiven) {
+      limits.mode = option == "--any" ? SolveMode::Any : SolveMode::Shortest;
+      modeGiven = true;
+    } else if (option == "--max-states" && i + 1 < args.size()) {
+      limits.maxStates = NumberArgument(args[++i], option, 1, MaxSearchStates);
+    } else if (option == "--max-memory" && i + 1 < args.size()) {
+      limits.maxBytes = NumberArgument(args[++i], option, 1, MaxMemoryMiB) << 20;
+    } else {
+      return Usage(synopsis);
+    }
+  }
+  const std::size_t maxStates = limits.maxStates;
   try {
     const auto bytes = ReadWholeFile(args[0]);
     const auto t0 = std::chrono::steady_clock::now();
@@ -58,7 +73,7 @@ int RunSolve(const std::vector<std::string>& args) {
     bool shown = false;
     double nextLine = 1.0;
     const InterruptCatcher catcher;
-    const SolveResult r = Solve(bytes, level, maxStates, [&](const SolveProgress& p) {
+    const SolveResult r = Solve(bytes, level, limits, [&](const SolveProgress& p) {
       if (interrupted) return false;
       if (terminal && seconds() >= nextLine) {
         const double secs = seconds();
@@ -78,7 +93,9 @@ int RunSolve(const std::vector<std::string>& args) {
     switch (r.status) {
       case SolveResult::Status::Solved:
         std::cout << r.keys << "\n";
-        std::cerr << "level " << level << ": " << r.keys.size() << " keys; " << stats << "\n";
+        std::cerr << "level " << level << ": " << r.keys.size()
+                  << (r.shortest ? " keys, shortest; " : " keys, a solution, maybe not the shortest; ") << stats
+                  << "\n";
         return 0;
       case SolveResult::Status::NoSolution:
         std::cout << "no solution\n";
@@ -86,7 +103,7 @@ int RunSolve(const std::vector<std::string>& args) {
         return 1;
       case SolveResult::Status::LimitReached:
         if (r.limit == SolveResult::Limit::Memory) {
-          std::cout << "no solution within " << (SolveLimits::DefaultMaxBytes >> 20) << " MiB\n";
+          std::cout << "no solution within " << (limits.maxBytes >> 20) << " MiB\n";
           std::cerr << "level " << level << ": gave up at the memory limit; " << stats << "\n";
         } else {
           std::cout << "no solution within " << maxStates << " states\n";

@@ -21,6 +21,7 @@ std::uint64_t NumberArgument(const std::string& text, const std::string& name, s
 
 inline constexpr std::uint64_t MaxLevelNumber = 255;             // a level number is a byte
 inline constexpr std::uint64_t MaxSearchStates = 1'000'000'000;  // --max-states, --piece-states
+inline constexpr std::uint64_t MaxMemoryMiB = 1 << 20;           // --max-memory
 inline int LevelArgument(const std::string& text, const std::string& name = "LEVEL") {
   return static_cast<int>(NumberArgument(text, name, 0, MaxLevelNumber));
 }

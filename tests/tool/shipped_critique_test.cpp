@@ -1,7 +1,8 @@
 // The shipped levels keep the house rules of levels/README.md, as zibtool critique checks them:
 // first the cheap rules on every level, replaying its stored solution (no search at all), then
 // the whole critique of the set, every level solved and every piece of it tried neutralised, on
-// every core. The second takes about ten seconds on two cores; it prints its time.
+// every core. The second takes about half a minute of processor time on two cores; it prints its
+// time, and the warnings of the rules the set does not keep yet.
 #include <gtest/gtest.h>
 
 #include <chrono>

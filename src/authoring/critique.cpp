@@ -40,6 +40,9 @@ LevelFacts CheapFacts(const StoredLevel& level, int number, const Declarations& 
   f.mechanics = MechanicsOf(level.record);
   f.keys = keys;
   f.replay = ReplayKeys(level, keys);
+  const LevelRecord& r = level.record;
+  for (int row = 1; row <= r.RowCount; ++row)
+    for (int col = 1; col <= r.ColCount; ++col) f.walls.push_back(r.Board[SquareIndex(row, col)] == cell::Wall);
   return f;
 }
 
@@ -51,32 +54,62 @@ std::vector<LevelFacts> Critique(const std::vector<StoredLevel>& levels, const s
     tasks.push_back([&, i] { own[i] = SolveStored(levels[which[i] - 1], options.maxStates, options.watch); });
   RunParallel(tasks, options.threads);
 
-  // Every piece of every solved level, and each featured kind of piece, neutralised and solved.
+  // Every piece of every solved level, and each featured kind of piece, neutralised and solved,
+  // in each form it has out of play; then the level without its decoys, and lit if dark.
+  enum class Form { Neutral, Other, NoDecoys, Lit };
   struct Job {
     std::size_t level;
     std::string name;
     std::vector<Piece> pieces;
+    Form form = Form::Neutral;
     SolveSummary result;
   };
   std::vector<Job> jobs;
   for (std::size_t i = 0; i < which.size(); ++i) {
     if (own[i].status != SolveResult::Status::Solved) continue;
     const LevelRecord& r = levels[which[i] - 1].record;
-    for (const Piece& p : FindPieces(r))
-      if (p.kind != PieceKind::Dark) jobs.push_back({i, p.Name(), {p}, {}});
-    const std::string needs = decls.empty() ? std::string() : decls[which[i] - 1].needs;
+    for (const Piece& p : FindPieces(r)) {
+      if (p.kind == PieceKind::Dark) {
+        jobs.push_back({i, p.Name(), {p}, Form::Lit, {}});
+        continue;
+      }
+      jobs.push_back({i, p.Name(), {p}, Form::Neutral, {}});
+      if (HasOtherForm(p.kind)) jobs.push_back({i, p.Name(), {p}, Form::Other, {}});
+    }
+    const Declarations none;
+    const Declarations& decl = decls.empty() ? none : decls[which[i] - 1];
+    const std::string& needs = decl.needs;
     const std::vector<Piece> featured = PiecesNamed(r, needs);
     const bool darkOnly = featured.size() == 1 && featured[0].kind == PieceKind::Dark;
-    if (!featured.empty() && !darkOnly && !(featured.size() == 1 && featured[0].Name() == needs))
-      jobs.push_back({i, needs, featured, {}});
+    if (!featured.empty() && !darkOnly && !(featured.size() == 1 && featured[0].Name() == needs)) {
+      jobs.push_back({i, needs, featured, Form::Neutral, {}});
+      if (std::any_of(featured.begin(), featured.end(), [](const Piece& p) { return HasOtherForm(p.kind); }))
+        jobs.push_back({i, needs, featured, Form::Other, {}});
+    }
+    std::vector<Piece> decoys;
+    for (const std::string& d : decl.decoys)
+      for (const Piece& p : PiecesNamed(r, d)) decoys.push_back(p);
+    if (!decoys.empty()) jobs.push_back({i, "decoys", decoys, Form::NoDecoys, {}});
   }
   tasks.clear();
   for (Job& job : jobs)
     tasks.push_back([&] {
       const StoredLevel& level = levels[which[job.level] - 1];
       const std::size_t cap = std::max(options.pieceStates, CritiqueOptions::PieceStatesPerOwn * own[job.level].states);
-      job.result = SolveStored(Neutralise(level, job.pieces), cap, options.watch);
+      const StoredLevel copy =
+          job.form == Form::Other ? NeutraliseOther(level, job.pieces) : Neutralise(level, job.pieces);
+      job.result = SolveStored(copy, cap, options.watch);
     });
+  // The decisions along each solution, searched as far as a neutralised copy is.
+  std::vector<std::optional<Decisions>> decisions(which.size());
+  if (options.decisions)
+    for (std::size_t i = 0; i < which.size(); ++i) {
+      if (own[i].status != SolveResult::Status::Solved) continue;
+      tasks.push_back([&, i] {
+        const std::size_t cap = std::max(options.pieceStates, CritiqueOptions::PieceStatesPerOwn * own[i].states);
+        decisions[i] = CountDecisions(levels[which[i] - 1], own[i].keys, cap, options.watch);
+      });
+    }
   RunParallel(tasks, options.threads);
 
   std::vector<LevelFacts> out(which.size());
@@ -88,14 +121,34 @@ std::vector<LevelFacts> Critique(const std::vector<StoredLevel>& levels, const s
       LevelFacts& f = out[i];
       f = CheapFacts(level, which[i], decl, own[i].keys);
       f.solve = own[i];
+      f.decisions = decisions[i];
+      const auto solved = [](const SolveSummary& s) { return s.status == SolveResult::Status::Solved; };
+      std::vector<PieceResult> all;
       for (const Job& job : jobs) {
         if (job.level != i) continue;
-        PieceResult pr{job.name, std::nullopt, job.result};
-        if (job.pieces.size() == 1 && job.pieces[0].Name() == job.name) pr.kind = job.pieces[0].kind;
-        pr.inert = job.result.status == SolveResult::Status::Solved && job.result.keys.size() == own[i].keys.size();
-        if (job.result.status == SolveResult::Status::Solved)
-          pr.naiveFails = !ReplayKeys(level, job.result.keys).completed;
-        if (job.name == decl.needs) f.featured = pr;
+        if (job.form == Form::Lit) f.lit = job.result;
+        if (job.form == Form::NoDecoys) f.withoutDecoys = job.result;
+        if (job.form == Form::Lit || job.form == Form::NoDecoys) continue;
+        const bool alone = job.pieces.size() == 1 && job.pieces[0].Name() == job.name;
+        const bool naiveFails = !solved(job.result) || !ReplayKeys(level, job.result.keys).completed;
+        if (job.form == Form::Other) {
+          for (PieceResult& pr : all)
+            if (pr.name == job.name) {
+              pr.other = job.result;
+              pr.otherNaiveFails = naiveFails;
+            }
+          continue;
+        }
+        PieceResult pr;
+        pr.name = job.name;
+        pr.neutral = job.result;
+        if (alone) pr.kind = job.pieces[0].kind;
+        pr.inert = solved(job.result) && job.result.keys.size() == own[i].keys.size();
+        pr.naiveFails = naiveFails;
+        all.push_back(pr);
+      }
+      for (PieceResult& pr : all) {
+        if (pr.name == decl.needs) f.featured = pr;
         if (pr.kind) f.pieces.push_back(pr);
       }
     });

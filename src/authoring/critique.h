@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "authoring/decisions.h"
 #include "authoring/declarations.h"
 #include "authoring/house_rules.h"
 #include "authoring/measures.h"
@@ -25,7 +26,8 @@ struct CritiqueOptions {
   std::size_t maxStates = DefaultMaxStates;  // for the level itself
   // For a neutralised copy, or PieceStatesPerOwn times the level's own, if more.
   std::size_t pieceStates = DefaultPieceStates;
-  unsigned threads = 0;  // 0: the machine's cores
+  unsigned threads = 0;   // 0: the machine's cores
+  bool decisions = true;  // count the traps and choices along each solution
   // Told every search's progress, from the searching threads; answering false stops them all.
   SolveWatcher watch;
 };

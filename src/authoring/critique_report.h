@@ -8,8 +8,10 @@
 
 namespace zib {
 
-// The level's block: its solution, counts, the table of pieces taken out of play and the verdict.
-std::string CritiqueLevelText(const LevelFacts& f, const std::vector<std::string>& breaks);
+// The level's block: its solution, counts, the table of pieces taken out of play, the verdict
+// and the warnings (rules the set does not keep yet).
+std::string CritiqueLevelText(const LevelFacts& f, const std::vector<std::string>& breaks,
+                              const std::vector<std::string>& warnings = {});
 
 // The summary table's heading line, and the line of one level under it (ok: it keeps every rule).
 std::string CritiqueTableHeading();

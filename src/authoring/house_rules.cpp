@@ -15,6 +15,17 @@ using Words = std::vector<std::string>;
 
 constexpr int kPercent = 100;
 constexpr int kThirds = 3;
+// Traps and choices together that a level of the last third needs (set from the strong levels).
+constexpr int kDecisions = 6;
+// Boards of one size that share this share of their walls are one board skeleton.
+constexpr int kSkeletonShare = 75;
+
+// The newer rules that shipped levels still break are warnings until the levels are mended.
+constexpr bool WarnOnlyAWall = true;
+constexpr bool WarnForced = true;
+constexpr bool WarnDecoyStates = true;
+constexpr bool WarnDecisions = true;
+constexpr bool WarnSkeleton = true;
 
 std::string Percent(double share) { return std::to_string(static_cast<int>(std::lround(share * kPercent))) + " %"; }
 
@@ -45,7 +56,17 @@ struct LevelRule {
   int limit;  // the number the rule sets (at most, at least, 1 in so many), 0 for none
   int level;  // the level it holds from, or up to, as its name says; 0 for every level
   Words (*words)(const LevelRule& rule, const LevelFacts& f, int count);
+  bool warn = false;  // a rule the shipped set does not keep yet: its breaks are warnings
 };
+
+bool IsDecoy(const LevelFacts& f, const std::string& name) {
+  return std::find(f.decl.decoys.begin(), f.decl.decoys.end(), name) != f.decl.decoys.end();
+}
+
+// Within a quarter more than the level's own shortest way (limit 4: one part in four).
+bool WithinAQuarter(const SolveSummary& s, int keys, int part) {
+  return Solved(s) && static_cast<int>(s.keys.size()) * part <= keys * (part + 1);
+}
 
 const LevelRule kLevelRules[] = {
     {"1. One idea: its idea line", When::Always, 0, 0,
@@ -162,6 +183,56 @@ const LevelRule kLevelRules[] = {
        });
        return If(IsDark(f) && !guided, "nothing that shows in the dark is needed: a blind maze");
      }},
+    {"3. No inert piece: none that matters only as a wall, but a decoy", When::Searched, 0, 0,
+     [](const LevelRule&, const LevelFacts& f, int) {
+       Words out;
+       for (const PieceResult& p : f.pieces)
+         if (!p.inert && !IsDecoy(f, p.name) && p.OnlyAWall(f.keys.size()))
+           out.push_back(p.name + " is only a wall: as a wall it leaves the way " + std::to_string(KeyCount(f)) +
+                         " keys");
+       return out;
+     },
+     WarnOnlyAWall},
+    // The idea is forced when no way of taking the featured piece out of play leaves a way
+    // within a quarter of the shortest that also completes the real level.
+    {"2. Necessity: the idea is forced in every form out of play", When::Searched, 4, 0,
+     [](const LevelRule& rule, const LevelFacts& f, int) {
+       Words out;
+       if (!f.featured) return out;
+       const PieceResult& p = *f.featured;
+       if (WithinAQuarter(p.neutral, KeyCount(f), rule.limit) && !p.naiveFails)
+         out.push_back("not forced: without " + f.decl.needs + " a way of " + std::to_string(p.neutral.keys.size()) +
+                       " keys also completes the level");
+       if (p.other && WithinAQuarter(*p.other, KeyCount(f), rule.limit) && !p.otherNaiveFails)
+         out.push_back("not forced: with " + f.decl.needs + " as " +
+                       (p.kind == PieceKind::Camera ? "floor" : "a wall") + " a way of " +
+                       std::to_string(p.other->keys.size()) + " keys also completes the level");
+       return out;
+     },
+     WarnForced},
+    {"7. A curve: the last third needs so many search states without its decoys", When::Searched, 50'000, 0,
+     [](const LevelRule& rule, const LevelFacts& f, int count) {
+       const std::size_t states = f.StatesWithoutDecoys();
+       return If(f.number >= LastThirdFrom(count) && f.withoutDecoys && states < static_cast<std::size_t>(rule.limit),
+                 std::to_string(states) + " search states without its decoys; the last third need at least " +
+                     std::to_string(rule.limit));
+     },
+     WarnDecoyStates},
+    {"7. A curve: the last third needs so many decisions (traps and choices)", When::Searched, kDecisions, 0,
+     [](const LevelRule& rule, const LevelFacts& f, int count) {
+       if (!f.decisions || f.number < LastThirdFrom(count)) return Words{};
+       const int d = f.decisions->traps + f.decisions->choices;
+       return If(d < rule.limit, std::to_string(f.decisions->traps) + " traps and " +
+                                     std::to_string(f.decisions->choices) + " choices; the last third need at least " +
+                                     std::to_string(rule.limit) + " together");
+     },
+     WarnDecisions},
+    {"9. Dark levels: the dark changes the solution, or the idea says what it hides", When::Searched, 0, 0,
+     [](const LevelRule&, const LevelFacts& f, int) {
+       const bool same = f.lit && Solved(*f.lit) && f.lit->keys == f.keys;
+       return If(IsDark(f) && same && Lower(f.decl.idea).find("dark") == std::string::npos,
+                 "lit, the level has the same solution, and its idea does not say what the dark hides");
+     }},
 };
 
 // The breaks across the set, kept by the position of their level in it, so that each level's
@@ -184,6 +255,7 @@ struct SetRule {
   const char* name;  // the rule, as levels/README.md numbers and names it
   int limit;         // the number the rule sets, 0 for none
   void (*judge)(const SetRule& rule, const std::vector<LevelFacts>& facts, SetBreaks& out);
+  bool warn = false;  // as a level rule's
 };
 
 const SetRule kSetRules[] = {
@@ -275,14 +347,27 @@ const SetRule kSetRules[] = {
                  "the finale's " + std::to_string(facts.back().solve->states) + " search states are below the median " +
                      std::to_string(median) + " of the ten levels before it");
      }},
+    {"No two levels on one board skeleton", kSkeletonShare,
+     [](const SetRule& rule, const std::vector<LevelFacts>& facts, SetBreaks& out) {
+       for (std::size_t i = 0; i < facts.size(); ++i) {
+         const auto [level, share] = NearestBoard(facts, i);
+         if (level && level < facts[i].number && share >= rule.limit)
+           out.Add(i, facts[i].number,
+                   "its board shares " + std::to_string(share) + " % of its walls with level " + std::to_string(level));
+       }
+     },
+     WarnSkeleton},
 };
 
 }  // namespace
 
-std::vector<std::string> LevelRuleBreaks(const LevelFacts& f, int count) {
+namespace {
+
+std::vector<std::string> LevelRules(const LevelFacts& f, int count, bool warnings) {
   const bool noWay = f.solve && !Solved(*f.solve);
   std::vector<std::string> out;
   for (const LevelRule& rule : kLevelRules) {
+    if (rule.warn != warnings) continue;
     if (rule.when == When::HasAWay && noWay) continue;
     if (rule.when == When::Searched && (!f.solve || noWay)) continue;
     for (std::string& words : rule.words(rule, f, count)) out.push_back(std::move(words));
@@ -290,10 +375,58 @@ std::vector<std::string> LevelRuleBreaks(const LevelFacts& f, int count) {
   return out;
 }
 
-std::vector<std::pair<int, std::string>> SetRuleBreaks(const std::vector<LevelFacts>& facts) {
+std::vector<std::pair<int, std::string>> SetRules(const std::vector<LevelFacts>& facts, bool warnings) {
   SetBreaks out(facts.size());
-  for (const SetRule& rule : kSetRules) rule.judge(rule, facts, out);
+  for (const SetRule& rule : kSetRules)
+    if (rule.warn == warnings) rule.judge(rule, facts, out);
   return out.InOrder();
+}
+
+}  // namespace
+
+bool PieceResult::OnlyAWall(std::size_t ownKeys) const {
+  return kind && *kind != PieceKind::Camera && other && Solved(*other) && other->keys.size() == ownKeys;
+}
+
+std::size_t LevelFacts::StatesWithoutDecoys() const {
+  if (withoutDecoys && withoutDecoys->status != SolveResult::Status::NoSolution) return withoutDecoys->states;
+  return solve ? solve->states : 0;
+}
+
+std::pair<int, int> NearestBoard(const std::vector<LevelFacts>& facts, std::size_t which) {
+  const LevelFacts& a = facts[which];
+  std::pair<int, int> best{0, 0};
+  // The outer ring is left out: every board has walls there or needs none.
+  const auto inner = [&](std::size_t k) {
+    const int cols = a.shape.cols, row = static_cast<int>(k) / cols, col = static_cast<int>(k) % cols;
+    return row > 0 && col > 0 && row < a.shape.rows - 1 && col < cols - 1;
+  };
+  for (std::size_t j = 0; j < facts.size(); ++j) {
+    const LevelFacts& b = facts[j];
+    if (j == which || b.shape.rows != a.shape.rows || b.shape.cols != a.shape.cols || b.walls.size() != a.walls.size())
+      continue;
+    int both = 0, inA = 0, inB = 0;
+    for (std::size_t k = 0; k < a.walls.size(); ++k) {
+      if (!inner(k)) continue;
+      both += a.walls[k] && b.walls[k];
+      inA += a.walls[k];
+      inB += b.walls[k];
+    }
+    const int most = std::max(inA, inB);
+    const int share = most ? kPercent * both / most : 0;
+    if (share > best.second) best = {b.number, share};
+  }
+  return best;
+}
+
+std::vector<std::string> LevelRuleBreaks(const LevelFacts& f, int count) { return LevelRules(f, count, false); }
+std::vector<std::string> LevelRuleWarnings(const LevelFacts& f, int count) { return LevelRules(f, count, true); }
+
+std::vector<std::pair<int, std::string>> SetRuleBreaks(const std::vector<LevelFacts>& facts) {
+  return SetRules(facts, false);
+}
+std::vector<std::pair<int, std::string>> SetRuleWarnings(const std::vector<LevelFacts>& facts) {
+  return SetRules(facts, true);
 }
 
 }  // namespace zib

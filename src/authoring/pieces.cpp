@@ -139,6 +139,39 @@ StoredLevel Neutralise(const StoredLevel& level, const std::vector<Piece>& piece
   return out;
 }
 
+bool HasOtherForm(PieceKind k) {
+  switch (k) {
+    case PieceKind::Dark:
+    case PieceKind::Kind:
+    case PieceKind::CarriedBomb:
+    case PieceKind::CarriedSwitch: return false;
+    default: return true;
+  }
+}
+
+StoredLevel NeutraliseOther(const StoredLevel& level, const std::vector<Piece>& pieces) {
+  StoredLevel out = level;
+  LevelRecord& r = out.record;
+  for (const Piece& p : pieces) {
+    if (!HasOtherForm(p.kind)) continue;
+    if (p.kind == PieceKind::WallGroup) {
+      for (int row = 1; row <= r.RowCount; ++row)
+        for (int col = 1; col <= r.ColCount; ++col) {
+          CellCode& c = r.Board[SquareIndex(row, col)];
+          if (IsMovingWall(c) && WallGroup(c) == p.group) c = cell::Wall;
+        }
+      continue;
+    }
+    CellCode& sq = r.Board[SquareIndex(p.row, p.col)];
+    if (p.kind == PieceKind::Camera) {
+      sq = WithSquareUnder(sq, cell::Floor);
+    } else {
+      sq = cell::Wall;  // the object and what lies under it alike
+    }
+  }
+  return out;
+}
+
 std::vector<Piece> PiecesNamed(const LevelRecord& r, std::string_view name) {
   const std::vector<Piece> all = FindPieces(r);
   std::vector<Piece> out;

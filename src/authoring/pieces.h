@@ -52,6 +52,12 @@ std::vector<Piece> FindPieces(const LevelRecord& r);
 // a wall group floor, a dark level lit, kind 2 and 4 kind 0, kind 3 kind 1, the hands empty.
 StoredLevel Neutralise(const StoredLevel& level, const std::vector<Piece>& pieces);
 
+// The piece's other form out of play, for a piece that may matter only as something in the way:
+// a camera becomes floor, a moving-wall group standing walls, any other piece on a square a
+// wall. The pieces without a square (darkness, kind, hands) have none.
+bool HasOtherForm(PieceKind k);
+StoredLevel NeutraliseOther(const StoredLevel& level, const std::vector<Piece>& pieces);
+
 // The pieces a name stands for: one piece ("block 5 8"), or every piece of a kind ("blocks").
 std::vector<Piece> PiecesNamed(const LevelRecord& r, std::string_view name);
 

@@ -101,13 +101,14 @@ std::string_view CornerName(Corner c) {
     case Corner::ViewSight: return "view-sight";
     case Corner::Crush: return "crush";
     case Corner::SealInView: return "seal-in-view";
+    case Corner::Wait: return "wait";
   }
   return {};
 }
 
 std::optional<Corner> CornerNamed(std::string_view name) {
   for (Corner c : {Corner::TeleportOnto, Corner::PushOnto, Corner::BridgeSide, Corner::ViewSight, Corner::Crush,
-                   Corner::SealInView})
+                   Corner::SealInView, Corner::Wait})
     if (CornerName(c) == name) return c;
   return std::nullopt;
 }
@@ -178,6 +179,8 @@ Replay ReplayKeys(const StoredLevel& level, std::string_view keys) {
         (IsArrowKey(k) && moved == 0))
       ++out.acts;
     if (restarted) continue;
+    if (everyTurn && IsArrowKey(k) && moved == 0 && !boardActs && !HandsDiffer(before, g))
+      out.corners.insert(Corner::Wait);
     visited.insert({g.ZibRow, g.ZibCol});
     const CellCode under = g.Sq(g.ZibRow, g.ZibCol);
     if (teleported) {

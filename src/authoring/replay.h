@@ -20,6 +20,7 @@ enum class Corner {
   ViewSight,     // in line with a camera that would see him but lies outside the view
   Crush,         // a moving wall lands on something that is not floor and destroys it
   SealInView,    // a teleport on a sealing level that moves the view, and so seals nothing
+  Wait,          // an arrow key into a wall (or against an arrow) that lets the moving walls take a turn
 };
 std::string_view CornerName(Corner c);  // "teleport-onto", ...
 std::optional<Corner> CornerNamed(std::string_view name);

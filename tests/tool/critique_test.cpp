@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "../engine/fixture.h"
+#include "authoring/critique_report.h"
 
 namespace zib::test {
 namespace {
@@ -104,6 +105,7 @@ TEST(Critique, AReplayNoticesTheRuleCornersItLeansOn) {
       {"in line with a camera beyond the view", "Z" + std::string(28, '.') + "C", Corner::ViewSight, 0, 30},
       {"a moving wall lands on a bomb", "Z.....mB", Corner::Crush, 2},
       {"a teleport that moves the view", "Zt", Corner::SealInView, 4, 30},
+      {"a wait: walking into a wall while the walls move", "Z#", Corner::Wait, 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -118,6 +120,8 @@ TEST(Critique, AReplayNoticesTheRuleCornersItLeansOn) {
     lv.record.Board[SquareIndex(10, 5)] = cell::Hole;
     EXPECT_EQ(ReplayKeys(lv, ">").corners, std::set<Corner>{c.corner});
   }
+  // Walking into a wall where nothing moves by itself is no wait: it does nothing at all.
+  EXPECT_TRUE(ReplayKeys(MakeLevel({"Z#"}), ">").corners.empty());
   // Being caught leans on nothing: the level starts again.
   EXPECT_TRUE(ReplayKeys(MakeLevel({"Z...C"}), ">").corners.empty());
 }
@@ -176,8 +180,12 @@ TEST(Critique, TheFeaturedPieceMustChangeTheWayByAQuarterEitherWay) {
   f.solve = SolveSummary{SolveResult::Status::Solved, f.keys, 100'000};
   auto with = [&](std::size_t keys, bool naiveFails) {
     LevelFacts g = f;
-    g.featured = PieceResult{"camera 1 1", PieceKind::Camera,
-                             SolveSummary{SolveResult::Status::Solved, std::string(keys, '>'), 10}, false, naiveFails};
+    PieceResult p;
+    p.name = "camera 1 1";
+    p.kind = PieceKind::Camera;
+    p.neutral = SolveSummary{SolveResult::Status::Solved, std::string(keys, '>'), 10};
+    p.naiveFails = naiveFails;
+    g.featured = p;
     return LevelRuleBreaks(g, 30);
   };
   EXPECT_FALSE(Has(with(25, true), "a quarter"));  // a helper: a quarter longer without it
@@ -258,6 +266,139 @@ TEST(Critique, TheSetsRulesOfPairsFirstLevelsCornersAndTheFinale) {
   run.back().solve->states = 5'500;
   breaks = SetRuleBreaks(run);
   EXPECT_FALSE(at(11, "median"));
+}
+
+// The arrow at (2, 4) stops the way along row 2; as floor it opens a shortcut, as a wall it
+// leaves the way round as long as with it: it matters only as something in the way.
+const std::vector<std::string> kArrowInTheWay = {"#######", "Z.<.X.#", "#.....#", "#######"};
+
+TEST(Critique, APieceThatMattersOnlyAsAWallIsNamedAndItsIdeaIsNotForced) {
+  const StoredLevel lv = MakeLevel(kArrowInTheWay);
+  Declarations d;
+  d.idea = "An arrow you cannot pass.";
+  d.needs = "arrow 2 3";
+  const std::vector<LevelFacts> facts = Critique({lv}, {d}, {1}, {});
+  ASSERT_EQ(facts.size(), 1u);
+  const LevelFacts& f = facts[0];
+  ASSERT_TRUE(f.solve);
+  ASSERT_EQ(f.pieces.size(), 1u);
+  const PieceResult& arrow = f.pieces[0];
+  EXPECT_FALSE(arrow.inert);  // as floor it is a shortcut
+  EXPECT_LT(arrow.neutral.keys.size(), f.keys.size());
+  ASSERT_TRUE(arrow.other);
+  EXPECT_EQ(arrow.other->keys.size(), f.keys.size());
+  EXPECT_TRUE(arrow.OnlyAWall(f.keys.size()));
+  EXPECT_TRUE(Has(LevelRuleWarnings(f, 1), "arrow 2 3 is only a wall"));
+  EXPECT_TRUE(Has(LevelRuleWarnings(f, 1), "not forced: with arrow 2 3 as a wall"));
+  EXPECT_TRUE(CritiqueLevelText(f, {}, LevelRuleWarnings(f, 1)).find("ONLY A WALL") != std::string::npos);
+  // Declared a decoy, it is excused; the featured piece's form out of play is not.
+  LevelFacts decoyed = f;
+  decoyed.decl.decoys = {"arrow 2 3"};
+  EXPECT_FALSE(Has(LevelRuleWarnings(decoyed, 1), "is only a wall"));
+  EXPECT_TRUE(Has(LevelRuleWarnings(decoyed, 1), "not forced"));
+
+  // A bomb that opens the only wall matters as itself: as a wall the level has no way.
+  const StoredLevel bomb = MakeLevel({"ZB#X", "####"});
+  const LevelFacts g = Critique({bomb}, {}, {1}, {})[0];
+  ASSERT_EQ(g.pieces.size(), 1u);
+  ASSERT_TRUE(g.pieces[0].other);
+  EXPECT_EQ(g.pieces[0].other->status, SolveResult::Status::NoSolution);
+  EXPECT_FALSE(g.pieces[0].OnlyAWall(g.keys.size()));
+}
+
+TEST(Critique, OtherFormsOutOfPlay) {
+  StoredLevel lv = MakeLevel({"ZCK", "..."});
+  lv.record.Board[SquareIndex(2, 2)] = 206;  // a moving wall of group 1
+  lv.record.DarkLevel = 1;
+  std::vector<Piece> pieces = FindPieces(lv.record);
+  const StoredLevel other = NeutraliseOther(lv, pieces);
+  EXPECT_EQ(other.record.Board[SquareIndex(1, 2)], cell::Floor);  // the camera
+  EXPECT_EQ(other.record.Board[SquareIndex(1, 3)], cell::Wall);   // the block and what it stood on
+  EXPECT_EQ(other.record.Board[SquareIndex(2, 2)], cell::Wall);   // a standing wall
+  EXPECT_EQ(other.record.DarkLevel, 1);                           // the darkness has no other form
+  EXPECT_FALSE(HasOtherForm(PieceKind::Dark));
+}
+
+TEST(Critique, TrapsAndChoicesAlongTheWay) {
+  // Carrying a bomb between two walls: the wall to the left leads to the exit; the one to the
+  // right or below takes the bomb for nothing (a trap). With an exit on either side, the other
+  // wall is a choice.
+  struct Case {
+    std::vector<std::string> rows;
+    int traps, choices;
+  };
+  const std::string sealed = "###############";
+  const Case cases[] = {
+      {{"X#Z#.#", "######", sealed}, 1, 0},
+      {{"X#Z#X#", "######", sealed}, 1, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rows[0]);
+    std::vector<std::string> rows = c.rows;
+    rows[1] += std::string(15 - rows[1].size(), '#');
+    StoredLevel lv = MakeLevel(rows);
+    lv.record.CarryingBomb = 1;
+    const Decisions d = CountDecisions(lv, "<<<", 1'000'000);
+    EXPECT_EQ(d.traps, c.traps);
+    EXPECT_EQ(d.choices, c.choices);
+    EXPECT_EQ(d.undecided, 0);
+  }
+  // Walking about an open room decides nothing.
+  const Decisions open = CountDecisions(MakeLevel({"Z....X"}), ">>>>>", 1'000'000);
+  EXPECT_EQ(open.traps, 0);
+  EXPECT_EQ(open.choices, 0);
+}
+
+TEST(Critique, TheNewerRulesOfTheSet) {
+  auto level = [](int n) {
+    LevelFacts f;
+    f.number = n;
+    f.decl.idea = "idea " + std::to_string(n);
+    f.keys = std::string(30, '>');
+    f.replay.completed = true;
+    f.replay.acts = 10;
+    f.solve = SolveSummary{SolveResult::Status::Solved, f.keys, 100'000};
+    f.decisions = Decisions{3, 3, 0};
+    return f;
+  };
+  // The last third's states are counted without the decoys, and its decisions counted.
+  LevelFacts f = level(40);
+  EXPECT_TRUE(LevelRuleWarnings(f, 50).empty());
+  f.decl.decoys = {"block 5 5"};
+  f.withoutDecoys = SolveSummary{SolveResult::Status::Solved, f.keys, 1'098};
+  f.decisions = Decisions{0, 2, 0};
+  std::vector<std::string> w = LevelRuleWarnings(f, 50);
+  EXPECT_TRUE(Has(w, "1098 search states without its decoys"));
+  EXPECT_TRUE(Has(w, "0 traps and 2 choices"));
+  f.number = 20;
+  EXPECT_TRUE(LevelRuleWarnings(f, 50).empty());
+
+  // A dark level whose lit twin plays alike must say in its idea what the dark hides.
+  LevelFacts dark = level(20);
+  dark.mechanics = {"darkness"};
+  dark.lit = dark.solve;
+  EXPECT_TRUE(Has(LevelRuleBreaks(dark, 50), "lit, the level has the same solution"));
+  dark.decl.idea = "In the dark the holes look like floor.";
+  EXPECT_FALSE(Has(LevelRuleBreaks(dark, 50), "lit"));
+  dark.decl.idea = "idea";
+  dark.lit->keys = std::string(31, '>');
+  EXPECT_FALSE(Has(LevelRuleBreaks(dark, 50), "lit"));
+
+  // Boards of one size that share most of their inner walls are one skeleton.
+  std::vector<LevelFacts> set = {level(1), level(2), level(3)};
+  for (LevelFacts& l : set) {
+    l.shape = Shape{15, 15, 15, 15, 0, 0};
+    l.walls.assign(15 * 15, false);
+  }
+  for (int k = 16; k < 16 + 40; ++k) set[0].walls[k] = set[1].walls[k] = true;  // rows 2 and 3
+  set[1].walls[100] = true;
+  for (int k = 150; k < 190; ++k) set[2].walls[k] = true;
+  EXPECT_EQ(NearestBoard(set, 1), (std::pair<int, int>{1, 97}));
+  EXPECT_EQ(NearestBoard(set, 2).second, 0);
+  const auto warned = SetRuleWarnings(set);
+  ASSERT_EQ(warned.size(), 1u);
+  EXPECT_EQ(warned[0].first, 2);
+  EXPECT_NE(warned[0].second.find("shares 97 % of its walls with level 1"), std::string::npos);
 }
 
 }  // namespace

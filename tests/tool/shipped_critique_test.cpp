@@ -1,7 +1,8 @@
 // The shipped levels keep the house rules of levels/README.md, as zibtool critique checks them:
 // first the cheap rules on every level, replaying its stored solution (no search at all), then
 // the whole critique of the set, every level solved and every piece of it tried neutralised, on
-// every core. The second takes about ten seconds on two cores; it prints its time.
+// every core. The second takes about half a minute of processor time on two cores; it prints its
+// time, and the warnings of the rules the set does not keep yet.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -44,6 +45,16 @@ std::string Breaks(const std::vector<LevelFacts>& facts, bool setRules) {
   return out.str();
 }
 
+// The rules the set does not keep yet, printed for the author, not failed.
+void PrintWarnings(const std::vector<LevelFacts>& facts) {
+  std::ostringstream out;
+  for (const LevelFacts& f : facts)
+    for (const std::string& w : LevelRuleWarnings(f, static_cast<int>(facts.size())))
+      out << "level " << f.number << " (" << f.decl.title << "): " << w << "\n";
+  for (const auto& [n, w] : SetRuleWarnings(facts)) out << "level " << n << ": " << w << "\n";
+  if (!out.str().empty()) std::printf("[ warnings ] rules the set does not keep yet:\n%s", out.str().c_str());
+}
+
 TEST(ShippedCritique, TheStoredSolutionsKeepTheCheapRules) {
   const ShippedSet set;
   ASSERT_TRUE(set.errors.empty()) << set.errors.front();
@@ -77,6 +88,7 @@ TEST(ShippedCritique, EveryLevelKeepsEveryHouseRule) {
   std::printf("[ critique ] %zu levels, %zu search states of their own, %.1f s\n", facts.size(), states, seconds);
 
   EXPECT_EQ(Breaks(facts, true), "");
+  PrintWarnings(facts);
   // The stored solutions are shortest ones: as long as the critique's own.
   for (const LevelFacts& f : facts) {
     ASSERT_TRUE(f.solve) << "level " << f.number;

@@ -100,13 +100,23 @@ int RunCritique(const std::vector<std::string>& args) {
     if (!only || n == *only) which.push_back(n);
 
   const std::vector<LevelFacts> facts = Critique(levels, decls, which, options);
-  std::map<int, std::vector<std::string>> breaks;
-  for (const LevelFacts& f : facts) breaks[f.number] = LevelRuleBreaks(f, count);
-  if (!only)
+  std::map<int, std::vector<std::string>> breaks, warnings;
+  for (const LevelFacts& f : facts) {
+    breaks[f.number] = LevelRuleBreaks(f, count);
+    warnings[f.number] = LevelRuleWarnings(f, count);
+  }
+  if (!only) {
     for (auto& [n, what] : SetRuleBreaks(facts)) breaks[n].push_back(what);
+    for (auto& [n, what] : SetRuleWarnings(facts)) warnings[n].push_back(what);
+  }
   if (decls.empty())
     std::printf("(no level texts: ideas, featured pieces and decoys are unknown; give --levels DIR)\n");
-  for (const LevelFacts& f : facts) std::fputs(CritiqueLevelText(f, breaks[f.number]).c_str(), stdout);
+  for (const LevelFacts& f : facts) {
+    std::fputs(CritiqueLevelText(f, breaks[f.number], warnings[f.number]).c_str(), stdout);
+    if (!only)
+      if (const auto [level, share] = NearestBoard(facts, static_cast<std::size_t>(f.number - 1)); level)
+        std::printf("  nearest board: level %d, %d %% of its walls\n", level, share);
+  }
 
   std::printf("\n%s", CritiqueTableHeading().c_str());
   int broken = 0;

@@ -576,7 +576,7 @@ Start</translation>
     </message>
     <message>
         <source>You have reached level:</source>
-        <translation>Sie haben Level erreicht:</translation>
+        <translation>Erreichtes Level:</translation>
     </message>
     <message>
         <source>Level:</source>

@@ -576,7 +576,7 @@ de Zib</translation>
     </message>
     <message>
         <source>You have reached level:</source>
-        <translation>Vous avez atteint le niveau :</translation>
+        <translation>Niveau atteint :</translation>
     </message>
     <message>
         <source>Level:</source>

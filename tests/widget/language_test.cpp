@@ -5,20 +5,24 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 #include <filesystem>
 
 #include "progress/settings.h"
+#include "shell/editor_window.h"
 #include "window_fixture.h"
 
 namespace zib::test {
@@ -103,6 +107,41 @@ TEST(Language, EnglishNeedsNoCatalogueAndKeepsTheGamesOwnWords) {
   Window win({MakeLevel({"Z"})});
   ASSERT_TRUE(win.created);
   EXPECT_EQ(MenuTitles(win), (QStringList{"&File", "&Move", "&Options", "&View", "&Help"}));
+}
+
+// The longer German and French words still show whole in the editor, which still fits the
+// smallest screen the game is made for at 1x.
+TEST(Language, TheEditorsWordsShowWholeInGermanAndFrench) {
+  for (const char* language : {"de", "fr"}) {
+    SCOPED_TRACE(language);
+    ASSERT_TRUE(InstallLanguage(*QCoreApplication::instance(), language));
+    EditorWindow::Options o;
+    o.confirm = [](const QString&, const std::function<void(bool)>& answer) { answer(true); };
+    EditorWindow w(o);
+    w.show();
+    w.resize(w.sizeHint());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    const QString file = w.findChild<QMenuBar*>()->actions().at(0)->text();
+    EXPECT_EQ(file, language == std::string("de") ? "&Datei" : "&Fichier");
+    int checked = 0;
+    for (QWidget* part : w.findChildren<QWidget*>()) {
+      if (!part->isVisible()) continue;
+      QString text;
+      if (auto* label = qobject_cast<QLabel*>(part); label && !label->wordWrap()) text = label->text();
+      if (auto* button = qobject_cast<QAbstractButton*>(part)) text = button->text();
+      if (text.isEmpty()) continue;
+      ++checked;
+      EXPECT_GE(part->width(), part->sizeHint().width()) << text.toStdString();
+      EXPECT_GE(part->height(), part->sizeHint().height()) << text.toStdString();
+    }
+    EXPECT_GT(checked, 40);
+    EXPECT_EQ(QSize(1024, 768).expandedTo(w.wholeSize()), QSize(1024, 768))
+        << w.wholeSize().width() << "x" << w.wholeSize().height();
+    for (QTranslator* t : QCoreApplication::instance()->findChildren<QTranslator*>()) {
+      QCoreApplication::removeTranslator(t);
+      delete t;
+    }
+  }
 }
 
 // The choice is kept under the game's preferences, only once the player changes it, and takes

@@ -2,7 +2,7 @@
 #
 #   P/games/sprungzib       launcher: starts the program inside its own folder (Debian keeps games there)
 #   P/games/zibtool
-#   P/lib/sprungzib/        the program, its sound module, SPRNGZIB.BRD, SPRNGZIB.TTL, solutions.txt, SPRNGZIB.HLP and the WAV files
+#   P/lib/sprungzib/        the program, its sound module, SPRNGZIB.BRD, SPRNGZIB.TTL, solutions.txt, SPRNGZIB.HLP (and .de/.fr) and the WAV files
 #   P/share/applications/   desktop entry
 #   P/share/icons/hicolor/  icons, 16 to 256 pixels and scalable
 #   P/share/metainfo/       software-centre description
@@ -32,7 +32,8 @@ endif()
 install(TARGETS sprungzib RUNTIME DESTINATION ${ZIB_INSTALL_GAMEDIR} COMPONENT game)
 install(TARGETS zibsound LIBRARY DESTINATION ${ZIB_INSTALL_GAMEDIR} COMPONENT game)  # loaded from beside the program
 file(GLOB ZIB_INSTALL_SOUNDS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/sounds/*.WAV)
-install(FILES ${ZIB_GAME_DIR}/SPRNGZIB.BRD ${ZIB_GAME_DIR}/SPRNGZIB.TTL ${ZIB_GAME_DIR}/solutions.txt ${CMAKE_SOURCE_DIR}/assets/help/SPRNGZIB.HLP ${ZIB_INSTALL_SOUNDS}
+install(FILES ${ZIB_GAME_DIR}/SPRNGZIB.BRD ${ZIB_GAME_DIR}/SPRNGZIB.TTL ${ZIB_GAME_DIR}/solutions.txt ${CMAKE_SOURCE_DIR}/assets/help/SPRNGZIB.HLP
+        ${ZIB_GAME_DIR}/SPRNGZIB.de.HLP ${ZIB_GAME_DIR}/SPRNGZIB.fr.HLP ${ZIB_INSTALL_SOUNDS}
         DESTINATION ${ZIB_INSTALL_GAMEDIR} COMPONENT game)
 
 file(RELATIVE_PATH ZIB_BIN_TO_GAME /${ZIB_INSTALL_GAMESBINDIR} /${ZIB_INSTALL_GAMEDIR})

@@ -61,7 +61,9 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://github.com/sprungzib/sprungzib)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt loads its window-system plugins at run time: the X11 one comes with the Qt libraries the
 # program links to; a Wayland desktop without Qt's Wayland plugin runs the game through XWayland.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
+# Qt's own words (the Yes, No and Cancel of the boxes) in the player's language come from Debian's
+# Qt translations, which the game loads when they are there.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
 set(CPACK_STRIP_FILES ON)  # the build keeps its debugging symbols; the package need not
 # Folders as dpkg expects them, whatever the umask of whoever builds the package.
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS

@@ -116,6 +116,9 @@ Settings LoadSettings(const std::filesystem::path& file, std::uint8_t levelCount
     s.Zoom = static_cast<std::uint8_t>(*zoom);
   s.moveCounter = ReadInt(ini, "VIEW", "MoveCounter").value_or(0) == 1;
   s.arrowsOnPress = ini.Read("PREFERENCES", "Arrows").value_or("") == "press";
+  if (const std::string language = ini.Read("PREFERENCES", "Language").value_or("");
+      language == "en" || language == "de" || language == "fr")
+    s.language = language;
   for (std::size_t i = 0; i < MaxRecentBoards; ++i)
     if (std::optional<std::string> board = ini.Read("RECENT", RecentKey(i)); board && !board->empty())
       s.recentBoards.push_back(std::move(*board));
@@ -192,6 +195,10 @@ void SaveOptions(const std::filesystem::path& file, std::uint8_t sounds, int lef
 
 void SavePreferences(const std::filesystem::path& file, bool arrowsOnPress) {
   EditSettings(file, [&](IniText& ini) { ini.Write("PREFERENCES", "Arrows", arrowsOnPress ? "press" : "release"); });
+}
+
+void SaveLanguage(const std::filesystem::path& file, const std::string& language) {
+  EditSettings(file, [&](IniText& ini) { ini.Write("PREFERENCES", "Language", language.empty() ? "auto" : language); });
 }
 
 void SaveMoveCounter(const std::filesystem::path& file, bool shown) {

@@ -32,6 +32,9 @@ struct Settings {
   // The player's preference for the arrow keys (PREFERENCES: Arrows=press): on their press, with
   // the desktop's repeat; otherwise (the default, and any other value) on their release.
   bool arrowsOnPress = false;
+  // The language the player chose (PREFERENCES: Language=en, de or fr); empty, the default and
+  // for any other value, follows the desktop's.
+  std::string language;
   // Board files of the player's own, last played first (RECENT: Board1, Board2, ...).
   std::vector<std::string> recentBoards;
   // Why a settings file that is there could not be read (every value is then a default).
@@ -75,6 +78,9 @@ void SaveMoveCounter(const std::filesystem::path& file, bool shown);
 
 // Writes the arrows' preference (PREFERENCES: Arrows=press or release), with the same care.
 void SavePreferences(const std::filesystem::path& file, bool arrowsOnPress);
+
+// Writes the language's choice (PREFERENCES: Language=en, de, fr, or auto for an empty one), with the same care.
+void SaveLanguage(const std::filesystem::path& file, const std::string& language);
 
 // The most board files the list of recent ones keeps.
 inline constexpr std::size_t MaxRecentBoards = 5;

@@ -1,5 +1,6 @@
 #include "session/board_files.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <system_error>
@@ -29,10 +30,12 @@ Settings BoardFiles::OpenSettings(std::uint8_t levelCount, QStringList& notices)
   save_ = where.save;
   whyNoSave_ = where.whyNoSave.empty()
                    ? QString()
-                   : QStringLiteral("Your progress cannot be saved: %1. The game goes on without saving.")
+                   : QCoreApplication::translate("BoardFiles",
+                                                 "Your progress cannot be saved: %1. The game goes on without saving.")
                          .arg(QString::fromStdString(where.whyNoSave));
   const Settings s = LoadSettings(load_, levelCount);
   recent_ = s.recentBoards;
+  language_ = s.language;
   // A second copy of the game on the same settings says so; the saves of both keep the higher level.
   if (!save_.empty()) {
     lock_ = std::make_unique<QLockFile>(Name(save_) + QStringLiteral(".lock"));
@@ -44,7 +47,8 @@ Settings BoardFiles::OpenSettings(std::uint8_t levelCount, QStringList& notices)
   }
   // The save at the end will not write over an unreadable file either.
   if (!s.unreadable.empty())
-    notices << QStringLiteral("Cannot read the settings file %1 (%2). The game starts at level 1.")
+    notices << QCoreApplication::translate("BoardFiles",
+                                           "Cannot read the settings file %1 (%2). The game starts at level 1.")
                    .arg(QFileInfo(Name(load_)).absoluteFilePath(), QString::fromStdString(s.unreadable));
   return s;
 }
@@ -70,9 +74,11 @@ std::optional<std::vector<std::uint8_t>> BoardFiles::Check(const QString& file, 
   if (faults.isEmpty()) return bytes;
   // A file of random bytes can hold a fault on every square: the box shows the first few.
   constexpr qsizetype Shown = 12;
-  text = QStringLiteral("The board file %1 cannot be played:\n\n").arg(file) + faults.mid(0, Shown).join('\n');
+  text = QCoreApplication::translate("BoardFiles", "The board file %1 cannot be played:\n\n").arg(file) +
+         faults.mid(0, Shown).join('\n');
   if (faults.size() > Shown)
-    text += QStringLiteral("\n... and %1 more (zibtool check lists them all)").arg(faults.size() - Shown);
+    text += QCoreApplication::translate("BoardFiles", "\n... and %1 more (zibtool check lists them all)")
+                .arg(faults.size() - Shown);
   return std::nullopt;
 }
 
@@ -113,7 +119,8 @@ BoardFiles::Levels BoardFiles::LoadProgress(std::uint8_t levelCount, QStringList
     const Settings s = LoadSettings(files.settings, levelCount);
     levels = {s.HighestLevel, s.HighestLevel};  // a board opened again goes on from the highest level reached
     if (!s.unreadable.empty())
-      notices << QStringLiteral("Cannot read the progress file %1 (%2). The board starts at level 1.")
+      notices << QCoreApplication::translate("BoardFiles",
+                                             "Cannot read the progress file %1 (%2). The board starts at level 1.")
                      .arg(Name(files.settings), QString::fromStdString(s.unreadable));
     solutionsFile = files.solutions;
   }
@@ -179,6 +186,17 @@ QString BoardFiles::SavePreferences(bool arrowsOnPress) {
   if (save_.empty()) return {};  // nowhere safe: said at start
   try {
     zib::SavePreferences(save_, arrowsOnPress);
+    return {};
+  } catch (const std::exception& e) {
+    return SaidOnce(e);
+  }
+}
+
+QString BoardFiles::SaveLanguage(const std::string& language) {
+  language_ = language;
+  if (save_.empty()) return {};  // nowhere safe: said at start
+  try {
+    zib::SaveLanguage(save_, language);
     return {};
   } catch (const std::exception& e) {
     return SaidOnce(e);

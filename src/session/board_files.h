@@ -87,6 +87,9 @@ class BoardFiles {
   QString SaveMoveCounter(bool shown);
   // Keeps the arrows' preference; a failure comes back as a text to tell, once.
   QString SavePreferences(bool arrowsOnPress);
+  // The language's choice as the settings file holds it ("" follows the desktop); saved when changed.
+  const std::string& language() const { return language_; }
+  QString SaveLanguage(const std::string& language);
 
   const std::vector<std::string>& recentBoards() const { return recent_; }
   // Puts a board first among those played last (keep), or drops it (gone); saves the list. A
@@ -100,6 +103,7 @@ class BoardFiles {
   Places places_;
   std::filesystem::path load_, save_;
   QString whyNoSave_;
+  std::string language_;
   std::unique_ptr<QLockFile> lock_;
   struct {
     QString file;     // empty: the game's own levels

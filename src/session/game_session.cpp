@@ -36,10 +36,8 @@ void CutAtNextLevel(Script& script, bool closingWordsToo) {
 }  // namespace
 
 void GameSession::View::OfferUndo(int back, std::function<void()>) {
-  Tell(
-      back == 1
-          ? QStringLiteral("You cannot complete the level from here: undo the last move to where you still can.")
-          : QStringLiteral("You cannot complete the level from here: undo %1 moves to where you still can.").arg(back));
+  Tell(back == 1 ? tr("You cannot complete the level from here: undo the last move to where you still can.")
+                 : tr("You cannot complete the level from here: undo %1 moves to where you still can.").arg(back));
 }
 
 GameSession::GameSession(View& view, std::unique_ptr<BoardSource> board, Options options, QObject* parent)
@@ -409,7 +407,7 @@ void GameSession::StartSearch(Then then, std::vector<GameState> states, int leve
         view_.SearchProgress(std::nullopt);
         SetMode(Mode::Idle);
         if (!failure.empty()) {
-          view_.Tell(QStringLiteral("The search failed: %1").arg(QString::fromStdString(failure)));
+          view_.Tell(tr("The search failed: %1").arg(QString::fromStdString(failure)));
         } else if (then == Then::WatchLevel || SameTracedState(found->states.back(), game_)) {
           // The player could not move meanwhile; a state that changed all the same gets no answer.
           Answer(then, level, found->hint, found->bytes);
@@ -456,16 +454,15 @@ void GameSession::Answer(Then then, int level, const zib::Hint& hint, const std:
       });
       return;
     case Hint::Kind::None:
-      view_.Tell(then == Then::WatchLevel ? QStringLiteral("Level %1 cannot be completed.").arg(level)
-                                          : QStringLiteral("This level cannot be completed, not even from its start."));
+      view_.Tell(then == Then::WatchLevel ? tr("Level %1 cannot be completed.").arg(level)
+                                          : tr("This level cannot be completed, not even from its start."));
       return;
     case Hint::Kind::LimitReached:
-      view_.Tell(
-          hint.search.limit == SolveResult::Limit::Memory
-              ? QStringLiteral("The search gave up at its memory limit (%1 MiB), after %L2 positions.")
-                    .arg(SolveLimits::DefaultMaxBytes >> 20)
-                    .arg(hint.search.states)
-              : QStringLiteral("The search gave up at its limit of %L1 positions.").arg(SolveLimits::DefaultMaxStates));
+      view_.Tell(hint.search.limit == SolveResult::Limit::Memory
+                     ? tr("The search gave up at its memory limit (%1 MiB), after %L2 positions.")
+                           .arg(SolveLimits::DefaultMaxBytes >> 20)
+                           .arg(hint.search.states)
+                     : tr("The search gave up at its limit of %L1 positions.").arg(SolveLimits::DefaultMaxStates));
       return;
     case Hint::Kind::Stopped: return;
   }

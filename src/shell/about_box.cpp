@@ -27,7 +27,7 @@ QLabel* Text(QWidget* parent, const QString& text, QRect where, int px, bool bol
 
 AboutBox::AboutBox(QWidget* mainWindow) : QDialog(mainWindow), main_(mainWindow) {
   setObjectName(QStringLiteral("ABOUTZIB"));
-  setWindowTitle(QStringLiteral("About SprungZib"));
+  setWindowTitle(tr("About SprungZib"));
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint);
   setFixedSize(443, 336);
@@ -52,10 +52,10 @@ AboutBox::AboutBox(QWidget* mainWindow) : QDialog(mainWindow), main_(mainWindow)
       ->setObjectName(QStringLiteral("Version"));
   Text(panel, QString(), {10, 64, 407, 25}, 15, false);
   Text(panel, QString(), {10, 88, 407, 25}, 15, false);
-  Text(panel, QStringLiteral("If you have comments or suggestions, let me know."), {10, 112, 407, 25}, 15, false)
+  Text(panel, tr("If you have comments or suggestions, let me know."), {10, 112, 407, 25}, 15, false)
       ->setObjectName(QStringLiteral("Comments"));
 
-  auto* ok = new QPushButton(QStringLiteral("OK"), this);
+  auto* ok = new QPushButton(tr("OK"), this);
   ok->setObjectName(QStringLiteral("OKButton"));
   ok->setGeometry(187, 295, 96, 33);
   ok->setDefault(true);

@@ -117,7 +117,8 @@ void EditorWindow::Connect() {
   connect(play_, &PlayTestView::stopRequested, this, &EditorWindow::StopPlaying);
   // The title says how the play-test went, where a player glancing at the window sees it.
   connect(play_, &PlayTestView::levelCompleted, this, [this](int moves) {
-    setWindowTitle(tr("Completed in %1 move%2 - Level Editor").arg(moves).arg(moves == 1 ? "" : "s"));
+    setWindowTitle(moves == 1 ? tr("Completed in 1 move - Level Editor")
+                              : tr("Completed in %1 moves - Level Editor").arg(moves));
   });
   connect(play_, &PlayTestView::completionLeft, this, [this] {
     if (playing()) setWindowTitle(PlayingTitle());

@@ -129,7 +129,7 @@ HelpViewer::HelpViewer(std::filesystem::path file)
       path_(QFile::decodeName(QByteArray::fromStdString(file_.string()))),
       browser_(new HelpBrowser(file_.parent_path(), this)) {
   setObjectName(QStringLiteral("HelpViewer"));
-  setWindowTitle(QStringLiteral("SprungZib Help"));
+  setWindowTitle(tr("SprungZib Help"));
   setWindowIcon(ProgramIcon(32));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -151,12 +151,11 @@ void HelpViewer::Load() {
     browser_->setHtml(QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size())));
     loaded_ = true;
   } catch (const FileReadError& e) {
-    const QString why = e.missing() ? QStringLiteral("cannot be found")
-                                    : QStringLiteral("cannot be read: %1").arg(QString::fromStdString(e.reason()));
-    browser_->setHtml(
-        QStringLiteral("<h2>No help available</h2><p>The help file <b>%1</b> %2. It belongs in the folder of the "
-                       "program.</p>")
-            .arg(path_.toHtmlEscaped(), why.toHtmlEscaped()));
+    const QString why =
+        e.missing() ? tr("cannot be found") : tr("cannot be read: %1").arg(QString::fromStdString(e.reason()));
+    browser_->setHtml(tr("<h2>No help available</h2><p>The help file <b>%1</b> %2. It belongs in the folder of the "
+                         "program.</p>")
+                          .arg(path_.toHtmlEscaped(), why.toHtmlEscaped()));
   }
 }
 

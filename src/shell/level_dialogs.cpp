@@ -58,12 +58,12 @@ bool CentredDialog::event(QEvent* e) {
 }
 
 PasswordDialog::PasswordDialog(QWidget* mainWindow)
-    : CentredDialog(mainWindow, "PSWDSHOW", QStringLiteral("Password"), {308, 201}) {
-  RightLabel(this, "Label2", QStringLiteral("Level:"), {0, 32, 111, 33});
+    : CentredDialog(mainWindow, "PSWDSHOW", tr("Password"), {308, 201}) {
+  RightLabel(this, "Label2", tr("Level:"), {0, 32, 111, 33});
   level_ = Entry(this, "Edit1", {134, 32, 121, 27}, true);
-  RightLabel(this, "Label1", QStringLiteral("Password:"), {0, 102, 118, 35});
+  RightLabel(this, "Label1", tr("Password:"), {0, 102, 118, 35});
   password_ = Entry(this, "Edit2", {134, 96, 121, 27}, true);
-  QPushButton* ok = Button(this, "BitBtn1", QStringLiteral("OK"), QStyle::SP_DialogOkButton, {120, 152, 89, 33});
+  QPushButton* ok = Button(this, "BitBtn1", tr("OK"), QStyle::SP_DialogOkButton, {120, 152, 89, 33});
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 }
@@ -75,18 +75,17 @@ void PasswordDialog::OpenFor(int level) {
 }
 
 GoToDialog::GoToDialog(QWidget* mainWindow, std::function<std::pair<int, int>()> levels)
-    : CentredDialog(mainWindow, "PSWDGET", QStringLiteral("Enter Password"), {308, 220}), levels_(std::move(levels)) {
-  RightLabel(this, "Label3", QStringLiteral("You have reached level:"), {0, 16, 225, 25});
+    : CentredDialog(mainWindow, "PSWDGET", tr("Enter Password"), {308, 220}), levels_(std::move(levels)) {
+  RightLabel(this, "Label3", tr("You have reached level:"), {0, 16, 225, 25});
   reached_ = new QLabel(this);
   reached_->setObjectName(QStringLiteral("GOT2LEVEL"));
   reached_->setGeometry(240, 16, 57, 25);
-  RightLabel(this, "Label2", QStringLiteral("Level:"), {0, 64, 119, 33});
+  RightLabel(this, "Label2", tr("Level:"), {0, 64, 119, 33});
   level_ = Entry(this, "Edit1", {136, 56, 145, 27}, false);
-  RightLabel(this, "Label1", QStringLiteral("Password:"), {0, 128, 121, 33});
+  RightLabel(this, "Label1", tr("Password:"), {0, 128, 121, 33});
   password_ = Entry(this, "Edit2", {136, 120, 145, 27}, false);
-  QPushButton* ok = Button(this, "BitBtn1", QStringLiteral("OK"), QStyle::SP_DialogOkButton, {56, 176, 89, 33});
-  QPushButton* cancel =
-      Button(this, "BitBtn2", QStringLiteral("Cancel"), QStyle::SP_DialogCancelButton, {176, 176, 89, 33});
+  QPushButton* ok = Button(this, "BitBtn1", tr("OK"), QStyle::SP_DialogOkButton, {56, 176, 89, 33});
+  QPushButton* cancel = Button(this, "BitBtn2", tr("Cancel"), QStyle::SP_DialogCancelButton, {176, 176, 89, 33});
   ok->setDefault(true);
   ok->setAutoDefault(true);
   cancel->setAutoDefault(false);
@@ -117,7 +116,7 @@ void GoToDialog::OkClicked() {
   const GoToOutcome outcome = JudgeGoTo(level_->text().toStdString(), password_->text().toStdString(),
                                         static_cast<std::uint8_t>(highest), static_cast<std::uint8_t>(count));
   if (outcome.KeepsDialogOpen()) {
-    OpenBox(this, QMessageBox::Critical, QStringLiteral("Error"),
+    OpenBox(this, QMessageBox::Critical, tr("Error"),
             QString::fromLatin1(outcome.message.data(), static_cast<qsizetype>(outcome.message.size())),
             QMessageBox::Ok, "InvalidPassword", zoom_);
     return;

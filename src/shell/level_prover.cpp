@@ -113,11 +113,12 @@ void LevelProver::Finished(const std::vector<LevelFacts>& facts, const std::stri
   switch (own.status) {
     case SolveResult::Status::Solved:
       proofKeys_ = own.keys;
-      summary = tr("Solvable in %1 move%2.").arg(own.keys.size()).arg(own.keys.size() == 1 ? "" : "s");
-      searched = tr("The shortest solution takes %1 key%2, found among %L3 positions.")
-                     .arg(own.keys.size())
-                     .arg(own.keys.size() == 1 ? "" : "s")
-                     .arg(own.states);
+      summary = own.keys.size() == 1 ? tr("Solvable in 1 move.") : tr("Solvable in %1 moves.").arg(own.keys.size());
+      searched = own.keys.size() == 1
+                     ? tr("The shortest solution takes 1 key, found among %L1 positions.").arg(own.states)
+                     : tr("The shortest solution takes %1 keys, found among %L2 positions.")
+                           .arg(own.keys.size())
+                           .arg(own.states);
       break;
     case SolveResult::Status::NoSolution:
       summary = tr("Not solvable: no way leads to the exit.");

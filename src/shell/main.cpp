@@ -14,6 +14,7 @@
 
 #include "progress/settings.h"
 #include "session/player_folder.h"
+#include "shell/language.h"
 #include "shell/main_window.h"
 #include "shell/startup_probe.h"
 
@@ -139,6 +140,11 @@ int main(int argc, char** argv) {
   // As the file system spells it: a folder name that is not valid UTF-8 must still be found.
   options.programDir = zib::ProgramDirectory();
   options.playerFolder = zib::PlayerFolderPath();
+  // Before the window is made: its menus and boxes take their words from the catalogue.
+  const QString language = zib::ChosenLanguage(zib::StoredLanguage(options.programDir));
+  if (!zib::InstallLanguage(app, language))
+    std::fprintf(stderr, "SprungZib: the words for language %s are missing; it speaks English.\n",
+                 language.toUtf8().constData());
   zib::MainWindow window(options);
   EndLikeExitOnSignals(window);
   // A start that ended in a fatal error has its box up; closing it ends the program.

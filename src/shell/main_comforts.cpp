@@ -78,12 +78,10 @@ void MainWindow::ResumeLevel(Script& start) {
     return;
   }
   const std::filesystem::path aside = SetAside(file);
-  ShowNotice(
-      aside.empty()
-          ? QStringLiteral("Where you left the level could not be read (%1).").arg(QString::fromStdString(reason))
-          : QStringLiteral("Where you left the level could not be read (%1); the file is kept as %2.")
-                .arg(QString::fromStdString(reason),
-                     QFile::decodeName(QByteArray::fromStdString(aside.filename().string()))));
+  ShowNotice(aside.empty() ? tr("Where you left the level could not be read (%1).").arg(QString::fromStdString(reason))
+                           : tr("Where you left the level could not be read (%1); the file is kept as %2.")
+                                 .arg(QString::fromStdString(reason),
+                                      QFile::decodeName(QByteArray::fromStdString(aside.filename().string()))));
 }
 
 void MainWindow::PreferencesCommand() {
@@ -92,7 +90,7 @@ void MainWindow::PreferencesCommand() {
     preferences_->setFont(BoxFont(zoom_));
   }
   const int largest = std::min(MaxZoom, LargestZoomWithin(stage_ ? ScreenArea().size() : AvailableArea().size()));
-  preferences_->Open({arrowsOnPress(), static_cast<int>(cues_.Option()), zoom_}, largest,
+  preferences_->Open({arrowsOnPress(), static_cast<int>(cues_.Option()), zoom_, files_.language()}, largest,
                      [this](const PreferencesDialog::Choice& c) {
                        session_->Command([this, c] {
                          if (c.arrowsOnPress != arrowsOnPress()) {
@@ -105,6 +103,13 @@ void MainWindow::PreferencesCommand() {
                            ShowSoundChecks();
                          }
                          if (c.zoom != zoom_) SetZoom(c.zoom);
+                         if (c.language != files_.language()) {
+                           if (const QString failed = files_.SaveLanguage(c.language); !failed.isEmpty())
+                             ReportLater(failed);
+                           OpenBox(this, QMessageBox::Information, tr("Preferences"),
+                                   tr("The language changes when SprungZib is next started."), QMessageBox::Ok,
+                                   "LanguageBox", zoom_);
+                         }
                        });
                      });
 }

@@ -62,14 +62,14 @@ void MainWindow::LayOutMainWindow() {
   panel->setPalette(face);
   panel->setGeometry(10, 10, 123, 369);
 
-  CentredLabel(panel, "Label1", QStringLiteral("SWITCH"), {10, 24, 100, 20}, WindowFont(17, true));
-  CentredLabel(panel, "Label3", QStringLiteral("MODE:"), {10, 40, 100, 20}, WindowFont(17, true));
+  CentredLabel(panel, "Label1", tr("SWITCH"), {10, 24, 100, 20}, WindowFont(17, true));
+  CentredLabel(panel, "Label3", tr("MODE:"), {10, 40, 100, 20}, WindowFont(17, true));
   swmode_ = new QPushButton(panel);
   swmode_->setObjectName(QStringLiteral("SWMODE"));
   swmode_->setGeometry(10, 64, 100, 40);
   swmode_->setIconSize(QSize(70, 30));
   swmode_->setIcon(pictures_[Sprite::SWBUTTOFF]);
-  CentredLabel(panel, "Label2", QStringLiteral("LEVEL"), {10, 168, 100, 20}, WindowFont(17, true, true));
+  CentredLabel(panel, "Label2", tr("LEVEL"), {10, 168, 100, 20}, WindowFont(17, true, true));
   level_ = CentredLabel(panel, "LEVEL", QStringLiteral("1"), {30, 192, 60, 40}, WindowFont(27));
   level_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   level_->setLineWidth(2);
@@ -79,7 +79,7 @@ void MainWindow::LayOutMainWindow() {
   focusButton_ = new QPushButton(panel);
   focusButton_->setObjectName(QStringLiteral("FocusButton"));
   focusButton_->setGeometry(24, 280, 0, 0);
-  restart_ = new QPushButton(QStringLiteral("RESTART"), panel);
+  restart_ = new QPushButton(tr("RESTART"), panel);
   restart_->setObjectName(QStringLiteral("Button1"));
   restart_->setFont(WindowFont(17, true));
   restart_->setGeometry(10, 312, 100, 40);

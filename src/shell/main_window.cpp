@@ -23,6 +23,7 @@
 #include "shell/editor_window.h"
 #include "shell/focus_return.h"
 #include "shell/help_viewer.h"
+#include "shell/language.h"
 #include "shell/level_dialogs.h"
 #include "shell/preferences_dialog.h"
 #include "shell/records_dialog.h"
@@ -67,12 +68,12 @@ MainWindow::MainWindow(Options options)
       // Said once per run, quietly: a box in the middle of play would take the keys away.
       if (!noDeviceSaid_)
         ShowNotice(
-            QStringLiteral("No sound: this computer has no audio output device. "
-                           "Options > Beeps still works."));
+            tr("No sound: this computer has no audio output device. "
+               "Options > Beeps still works."));
       noDeviceSaid_ = true;
       return;
     }
-    session_->Command([this, file, reason] { Error(QStringLiteral("Cannot play %1: %2").arg(file, reason)); });
+    session_->Command([this, file, reason] { Error(tr("Cannot play %1: %2").arg(file, reason)); });
   });
 }
 
@@ -95,7 +96,7 @@ bool MainWindow::Start() {
         files_.PlayCustom(file, *bytes);
         session_->UseBoard(std::make_unique<MemoryBoard>(std::move(*bytes)));
       } else {
-        Error(faults + QStringLiteral("\n\nThe game starts with its own levels."));
+        Error(faults + tr("\n\nThe game starts with its own levels."));
       }
     }
   }
@@ -114,9 +115,7 @@ bool MainWindow::Start() {
     } catch (const std::exception&) {  // an unreadable board is said by the start itself
     }
     for (const auto& [level, stored] : misnumbered_)
-      ReportLater(QStringLiteral("The game's board file is damaged: its level %1 is stored as level %2.")
-                      .arg(level)
-                      .arg(stored));
+      ReportLater(tr("The game's board file is damaged: its level %1 is stored as level %2.").arg(level).arg(stored));
   }
   // The settings need the level count; the start then counts again as part of its command.
   session_->Play([this] {
@@ -161,7 +160,7 @@ Script MainWindow::StartAt(int wanted) {
   for (int level = wanted - 1; level >= 1 && Refused(start); --level) {
     Script earlier = startAt(level);
     if (Refused(earlier)) continue;
-    ReportLater(QStringLiteral("Level %1 cannot be loaded: %2 The game starts at level %3.")
+    ReportLater(tr("Level %1 cannot be loaded: %2 The game starts at level %3.")
                     .arg(wanted)
                     .arg(QString::fromStdString(start.back().text))
                     .arg(level));
@@ -217,7 +216,7 @@ bool MainWindow::OpenBoard(const QString& path) {
   QString faults;
   std::optional<std::vector<std::uint8_t>> bytes = BoardFiles::Check(file, faults);
   if (!bytes) {
-    Error(faults + QStringLiteral("\n\nThe game goes on with the board it had."));
+    Error(faults + tr("\n\nThe game goes on with the board it had."));
     if (!QFileInfo::exists(file)) RememberBoard(file, false);  // gone: no longer offered
     return false;
   }
@@ -269,8 +268,8 @@ bool MainWindow::SwitchBoard(const QString& file, std::optional<std::vector<std:
     session_->UseBoard(std::move(oldBoard));
     files_.ComeBack(std::move(left));
     static_cast<GameState&>(g) = oldState;
-    Error(QStringLiteral("%1 cannot be played: %2\n\nThe game goes on with the board it had.")
-              .arg(file.isEmpty() ? QStringLiteral("The game's own levels") : file, QString::fromStdString(failure)));
+    Error(tr("%1 cannot be played: %2\n\nThe game goes on with the board it had.")
+              .arg(file.isEmpty() ? tr("The game's own levels") : file, QString::fromStdString(failure)));
     return false;
   }
   ReportAllLater(notices);
@@ -295,14 +294,14 @@ void MainWindow::RememberBoard(const QString& file, bool keep) {
 }
 
 void MainWindow::OpenBoardCommand() {
-  auto* dialog = new QFileDialog(this, QStringLiteral("Open Board"));
+  auto* dialog = new QFileDialog(this, tr("Open Board"));
   dialog->setObjectName(QStringLiteral("OpenBoardDialog"));
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   dialog->setFileMode(QFileDialog::ExistingFile);
   dialog->setFont(BoxFont(zoom_));
   dialog->setOption(QFileDialog::DontUseNativeDialog);    // the side bar below is Qt's own
   dialog->setOption(QFileDialog::HideNameFilterDetails);  // the patterns that ignore case are no reading
-  dialog->setNameFilters({BoardFilter(), QStringLiteral("All files (*)")});
+  dialog->setNameFilters({BoardFilter(), tr("All files (*)")});
   // The player's own folder first, then the folders of the boards played last.
   QList<QUrl> places;
   const QString mine = MakePlayerFolder(options_.playerFolder);
@@ -382,6 +381,8 @@ QStringList MainWindow::GameFiles() const {
   auto name = [](const std::filesystem::path& p) { return QFile::decodeName(QByteArray::fromStdString(p.string())); };
   QStringList files = {QFileInfo(options_.boardPath).absoluteFilePath(), name(options_.programDir / "SPRNGZIB.HLP"),
                        QCoreApplication::applicationFilePath(), SoundModulePath(options_)};
+  if (const std::string help = HelpFileName(options_.programDir); help != "SPRNGZIB.HLP")
+    files << name(options_.programDir / help);
   if (const std::filesystem::path settings = files_.settingsPath(); !settings.empty()) {
     // The progress beside the settings: the game's solutions, and every board's own (a folder).
     files << name(settings) << name(settings.parent_path() / SolutionsFileName)
@@ -443,7 +444,7 @@ void MainWindow::EditLevelCommand() {
 void MainWindow::OpenHelp(int context) { OpenHelpBeside(context, this); }
 
 void MainWindow::OpenHelpBeside(int context, const QWidget* over) {
-  if (!help_) help_ = std::make_unique<HelpViewer>(options_.programDir / "SPRNGZIB.HLP");
+  if (!help_) help_ = std::make_unique<HelpViewer>(options_.programDir / HelpFileName(options_.programDir));
   help_->SetZoom(zoom_);
   if (!help_->isVisible()) help_->PlaceBeside(over);  // a help window the player has moved stays put
   help_->Open(context);
@@ -468,7 +469,7 @@ void MainWindow::Error(const QString& text, std::function<void()> then) {
     if (then) then();
     return;
   }
-  OpenBox(this, QMessageBox::Critical, QStringLiteral("Error"), text, QMessageBox::Ok, "ErrorBox", zoom_,
+  OpenBox(this, QMessageBox::Critical, tr("Error"), text, QMessageBox::Ok, "ErrorBox", zoom_,
           [then = std::move(then)](QMessageBox::StandardButton) {
             if (then) then();
           });
@@ -485,14 +486,14 @@ void MainWindow::ReportAllLater(const QStringList& texts) {
 void MainWindow::Fatal(const QString& codeText) {
   fatal_ = true;
   session_->End();
-  QString text = QStringLiteral("Fatal Error #") + codeText;
+  QString text = tr("Fatal Error #") + codeText;
   text.replace(QChar('\r'), QChar('\n'));
   if (options_.fatal) {
     options_.fatal(text);
     return;
   }
-  OpenBox(isVisible() ? this : nullptr, QMessageBox::Critical, QStringLiteral("Error"), text, QMessageBox::Ok,
-          "FatalError", zoom_, [this](QMessageBox::StandardButton) { EndGame(1); });
+  OpenBox(isVisible() ? this : nullptr, QMessageBox::Critical, tr("Error"), text, QMessageBox::Ok, "FatalError", zoom_,
+          [this](QMessageBox::StandardButton) { EndGame(1); });
 }
 
 BoardFiles::Levels MainWindow::Levels() {
@@ -646,11 +647,10 @@ void MainWindow::OpenPassword(int level, std::function<void()> closed) {
 
 void MainWindow::OpenInformation(const std::string& latin1, std::function<void()> closed) {
   // The game's own ending belongs to its own levels: a board of the player's own ends in its own words.
-  const QString text =
-      !playingOwnLevels() && latin1 == ClosingMessage()
-          ? QStringLiteral("You have completed every level of %1.").arg(QFileInfo(files_.BoardFile()).fileName())
-          : BoxText(latin1);
-  OpenBox(this, QMessageBox::Information, QStringLiteral("Information"), text, QMessageBox::Ok, "Information", zoom_,
+  const QString text = !playingOwnLevels() && latin1 == ClosingMessage()
+                           ? tr("You have completed every level of %1.").arg(QFileInfo(files_.BoardFile()).fileName())
+                           : BoxText(latin1);
+  OpenBox(this, QMessageBox::Information, tr("Information"), text, QMessageBox::Ok, "Information", zoom_,
           [closed = std::move(closed)](QMessageBox::StandardButton) { closed(); });
 }
 
@@ -686,17 +686,15 @@ void MainWindow::LevelCompleted(const History::Solution& solved) {
   SaveProgress();  // a finished level is never lost to a crash or a killed program
   // The moment of success, said quietly over the board while the password box is up.
   const std::size_t moves = solved.keys.size();
-  QString said = QStringLiteral("Level %1 completed in %2 move%3")
-                     .arg(solved.level)
-                     .arg(moves)
-                     .arg(moves == 1 ? QString() : QStringLiteral("s"));
+  QString said = moves == 1 ? tr("Level %1 completed in 1 move").arg(solved.level)
+                            : tr("Level %1 completed in %2 moves").arg(solved.level).arg(moves);
   if (!best || moves < *best)
-    said += best ? QStringLiteral(": your best yet.") : QStringLiteral(".");
+    said += best ? tr(": your best yet.") : QStringLiteral(".");
   else
-    said += QStringLiteral(". Your best: %1.").arg(*best);
+    said += tr(". Your best: %1.").arg(*best);
   const SolutionList known = files_.KnownSolutions();
   if (const auto shortest = known.find(solved.level); shortest != known.end())
-    said += QStringLiteral(" Shortest known: %1.").arg(shortest->second.size());
+    said += tr(" Shortest known: %1.").arg(shortest->second.size());
   ShowNotice(said);
 }
 
@@ -706,10 +704,8 @@ void MainWindow::Tell(const QString& text) {
 
 void MainWindow::OfferUndo(int back, std::function<void()> undo) {
   const QString text =
-      back == 1
-          ? QStringLiteral("You cannot complete the level from here.\nUndo the last move, back to where you still can?")
-          : QStringLiteral("You cannot complete the level from here.\nUndo %1 moves, back to where you still can?")
-                .arg(back);
+      back == 1 ? tr("You cannot complete the level from here.\nUndo the last move, back to where you still can?")
+                : tr("You cannot complete the level from here.\nUndo %1 moves, back to where you still can?").arg(back);
   OpenBox(this, QMessageBox::Question, QStringLiteral("SprungZib"), text, QMessageBox::Yes | QMessageBox::No,
           "StuckBox", zoom_, [undo = std::move(undo)](QMessageBox::StandardButton answer) {
             if (answer == QMessageBox::Yes) undo();
@@ -735,7 +731,7 @@ void MainWindow::SearchProgress(std::optional<std::size_t> positions) {
     // came back by itself while the search went on would trap the player.
     connect(progress_, &QDialog::finished, this, [this] { session_->CancelSearch(); });
   }
-  progress_->setLabelText(QStringLiteral("Looking for the way out: %L1 positions tried...").arg(*positions));
+  progress_->setLabelText(tr("Looking for the way out: %L1 positions tried...").arg(*positions));
   if (!progress_->isVisible()) {
     progress_->open();
     CentreOverMainWindow(progress_, this);

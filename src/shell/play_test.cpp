@@ -157,9 +157,8 @@ void PlayTestView::LevelCompleted(const History::Solution& solved) {
   const auto moves = static_cast<int>(solved.keys.size());
   shownCompleted_ = true;
   emit levelCompleted(moves);
-  Say(tr("Completed in %1 move%2. Undo or Restart to go on; Escape returns to editing.")
-          .arg(moves)
-          .arg(moves == 1 ? "" : "s"));
+  Say(moves == 1 ? tr("Completed in 1 move. Undo or Restart to go on; Escape returns to editing.")
+                 : tr("Completed in %1 moves. Undo or Restart to go on; Escape returns to editing.").arg(moves));
 }
 
 void PlayTestView::Tell(const QString& text) { Say(text); }

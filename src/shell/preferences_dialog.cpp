@@ -12,27 +12,35 @@ namespace zib {
 
 PreferencesDialog::PreferencesDialog(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("Preferences"));
-  setWindowTitle(QStringLiteral("Preferences"));
+  setWindowTitle(tr("Preferences"));
   arrows_ = new QButtonGroup(this);
-  auto* onRelease = new QRadioButton(QStringLiteral("Move when an arrow key is &released (the game's own way)"), this);
+  auto* onRelease = new QRadioButton(tr("Move when an arrow key is &released (the game's own way)"), this);
   onRelease->setObjectName(QStringLiteral("ArrowsOnRelease"));
-  auto* onPress =
-      new QRadioButton(QStringLiteral("Move when an arrow key is &pressed, again and again while it is held"), this);
+  auto* onPress = new QRadioButton(tr("Move when an arrow key is &pressed, again and again while it is held"), this);
   onPress->setObjectName(QStringLiteral("ArrowsOnPress"));
   arrows_->addButton(onRelease, 0);
   arrows_->addButton(onPress, 1);
   sounds_ = new QComboBox(this);
   sounds_->setObjectName(QStringLiteral("Sounds"));
-  sounds_->addItems({QStringLiteral("None"), QStringLiteral("Beeps"), QStringLiteral("Sound Effects"),
-                     QStringLiteral("Comedic Sounds")});
+  sounds_->addItems({tr("None"), tr("Beeps"), tr("Sound Effects"), tr("Comedic Sounds")});
   zoom_ = new QComboBox(this);
   zoom_->setObjectName(QStringLiteral("Zoom"));
+  language_ = new QComboBox(this);
+  language_->setObjectName(QStringLiteral("Language"));
+  // Each language by its own name, as a player who cannot read the others looks for it.
+  language_->addItem(tr("Automatic (the desktop's)"), QString());
+  language_->addItem(QStringLiteral("English"), QStringLiteral("en"));
+  language_->addItem(QStringLiteral("Deutsch"), QStringLiteral("de"));
+  language_->addItem(QStringLiteral("Fran\u00e7ais"), QStringLiteral("fr"));
   auto* form = new QFormLayout;
-  form->addRow(QStringLiteral("&Sounds:"), sounds_);
-  form->addRow(QStringLiteral("&Zoom:"), zoom_);
+  form->addRow(tr("&Sounds:"), sounds_);
+  form->addRow(tr("&Zoom:"), zoom_);
+  form->addRow(tr("&Language:"), language_);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   connect(buttons, &QDialogButtonBox::accepted, this, [this] {
-    if (chosen_) chosen_({arrows_->checkedId() == 1, sounds_->currentIndex(), zoom_->currentData().toInt()});
+    if (chosen_)
+      chosen_({arrows_->checkedId() == 1, sounds_->currentIndex(), zoom_->currentData().toInt(),
+               language_->currentData().toString().toStdString()});
     accept();
   });
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -50,6 +58,7 @@ void PreferencesDialog::Open(const Choice& now, int largestZoom, std::function<v
   zoom_->clear();
   for (int k = 1; k <= std::max(1, largestZoom); ++k) zoom_->addItem(QStringLiteral("%1\u00d7").arg(k), k);
   zoom_->setCurrentIndex(std::clamp(now.zoom, 1, zoom_->count()) - 1);
+  language_->setCurrentIndex(std::max(0, language_->findData(QString::fromStdString(now.language))));
   adjustSize();
   open();
 }

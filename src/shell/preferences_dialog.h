@@ -3,6 +3,7 @@
 
 #include <QDialog>
 #include <functional>
+#include <string>
 
 class QButtonGroup;
 class QComboBox;
@@ -16,6 +17,7 @@ class PreferencesDialog : public QDialog {
     bool arrowsOnPress = false;
     int sounds = 1;  // the sound option's number: 0 none, 1 beeps, 2 effects, 3 comedic
     int zoom = 1;
+    std::string language;  // "" follows the desktop; "en", "de" or "fr"
   };
   explicit PreferencesDialog(QWidget* parent);
   // Opens the box, modal to the window, with the choices as they are; `chosen` gets them when
@@ -26,6 +28,7 @@ class PreferencesDialog : public QDialog {
   QButtonGroup* arrows_;
   QComboBox* sounds_;
   QComboBox* zoom_;
+  QComboBox* language_;
   std::function<void(const Choice&)> chosen_;
 };
 

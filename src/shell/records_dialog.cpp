@@ -22,17 +22,16 @@ QTableWidgetItem* Cell(const QString& text) {
 
 RecordsDialog::RecordsDialog(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("Records"));
-  setWindowTitle(QStringLiteral("Records"));
+  setWindowTitle(tr("Records"));
   table_ = new QTableWidget(0, 3, this);
   table_->setObjectName(QStringLiteral("RecordsTable"));
-  table_->setHorizontalHeaderLabels(
-      {QStringLiteral("Level"), QStringLiteral("Your best"), QStringLiteral("Shortest known")});
+  table_->setHorizontalHeaderLabels({tr("Level"), tr("Your best"), tr("Shortest known")});
   table_->verticalHeader()->hide();
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   table_->setSelectionMode(QAbstractItemView::SingleSelection);
   table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-  play_ = buttons->addButton(QStringLiteral("&Play"), QDialogButtonBox::ActionRole);
+  play_ = buttons->addButton(tr("&Play"), QDialogButtonBox::ActionRole);
   play_->setObjectName(QStringLiteral("Play"));
   connect(play_, &QPushButton::clicked, this, [this] {
     wantPlay_ = true;
@@ -45,10 +44,10 @@ RecordsDialog::RecordsDialog(QWidget* parent) : QDialog(parent) {
       accept();
     }
   });
-  watch_ = buttons->addButton(QStringLiteral("&Watch your solution"), QDialogButtonBox::ActionRole);
+  watch_ = buttons->addButton(tr("&Watch your solution"), QDialogButtonBox::ActionRole);
   watch_->setObjectName(QStringLiteral("Watch"));
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-  shortest_ = buttons->addButton(QStringLiteral("Show &shortest solution"), QDialogButtonBox::ActionRole);
+  shortest_ = buttons->addButton(tr("Show &shortest solution"), QDialogButtonBox::ActionRole);
   shortest_->setObjectName(QStringLiteral("ShowShortest"));
   connect(watch_, &QPushButton::clicked, this, [this] {
     wantShortest_ = false;
@@ -78,8 +77,8 @@ void RecordsDialog::Fill(int rows, bool titled, const std::map<int, std::string>
   mine_ = mine;
   table_->clear();
   table_->setColumnCount(titled ? 4 : 3);
-  QStringList headers = {QStringLiteral("Level"), QStringLiteral("Your best"), QStringLiteral("Shortest known")};
-  if (titled) headers.insert(1, QStringLiteral("Title"));
+  QStringList headers = {tr("Level"), tr("Your best"), tr("Shortest known")};
+  if (titled) headers.insert(1, tr("Title"));
   table_->setHorizontalHeaderLabels(headers);
   table_->setRowCount(rows);
   for (int level = 1; level <= rows; ++level) {
@@ -91,8 +90,8 @@ void RecordsDialog::Fill(int rows, bool titled, const std::map<int, std::string>
                                       Cell(k == known.end() ? QStringLiteral("-") : QString::number(k->second.size()))};
     if (titled) {
       const auto t = titles.find(level);
-      QTableWidgetItem* title = Cell(t == titles.end() ? QStringLiteral("Level %1").arg(level)
-                                                       : QString::fromUtf8(t->second.data(), t->second.size()));
+      QTableWidgetItem* title =
+          Cell(t == titles.end() ? tr("Level %1").arg(level) : QString::fromUtf8(t->second.data(), t->second.size()));
       title->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
       cells.insert(1, title);
     }
@@ -108,7 +107,7 @@ void RecordsDialog::Fill(int rows, bool titled, const std::map<int, std::string>
 void RecordsDialog::Open(int highestLevel, const SolutionList& mine, const SolutionList& known,
                          std::function<void(const Choice&)> chosen) {
   setObjectName(QStringLiteral("Records"));
-  setWindowTitle(QStringLiteral("Records"));
+  setWindowTitle(tr("Records"));
   table_->setObjectName(QStringLiteral("RecordsTable"));
   chosen_ = std::move(chosen);
   highest_ = highestLevel;
@@ -125,7 +124,7 @@ void RecordsDialog::OpenLevels(int levelCount, int highestLevel, int current, co
                                const SolutionList& mine, const SolutionList& known,
                                std::function<void(const Choice&)> chosen) {
   setObjectName(QStringLiteral("Levels"));
-  setWindowTitle(QStringLiteral("Levels"));
+  setWindowTitle(tr("Levels"));
   table_->setObjectName(QStringLiteral("LevelsTable"));
   chosen_ = std::move(chosen);
   highest_ = highestLevel;

@@ -1130,6 +1130,50 @@ TEST(RealWindow, F11FillsTheScreenAndComesBackAndPreferencesMoveOnThePress) {
   EXPECT_EQ(game.Wait(), 0);
   EXPECT_NE(ReadText(game.folder + "/SPRNGZIB.INI").find("[PREFERENCES]\r\nArrows=press\r\n"), std::string::npos);
 }
+// The desktop's language for the programs started while it lives.
+struct DesktopLanguage {
+  explicit DesktopLanguage(const std::map<std::string, std::string>& values) {
+    for (const auto& [name, value] : values) {
+      if (const char* was = std::getenv(name.c_str()))
+        before[name] = was;
+      else
+        before[name] = std::nullopt;
+      if (value.empty())
+        unsetenv(name.c_str());
+      else
+        setenv(name.c_str(), value.c_str(), 1);
+    }
+  }
+  ~DesktopLanguage() {
+    for (const auto& [name, was] : before) {
+      if (was)
+        setenv(name.c_str(), was->c_str(), 1);
+      else
+        unsetenv(name.c_str());
+    }
+  }
+  std::map<std::string, std::optional<std::string>> before;
+};
+
+// Started on a German desktop the game speaks German: its menus answer to their German
+// mnemonics (in English, Options > P is Preferences; in German it is the beeps and E the
+// preferences), its boxes and its help have German titles.
+TEST(RealWindow, AGermanDesktopGetsTheGameInGerman) {
+  DesktopLanguage german({{"LANG", "de_DE.UTF-8"}, {"LANGUAGE", "de"}, {"LC_ALL", ""}, {"LC_MESSAGES", ""}});
+  Game game({MakeLevel(kBoard)}, "[VIEW]\r\nZoom=1\r\n");
+  ASSERT_FALSE(game.window.empty());
+  game.OpenMenu("alt+o");
+  game.Keys("key e");
+  const std::string box = FindWindow("--name '^Einstellungen$'", 10);
+  ASSERT_FALSE(box.empty()) << "Optionen > Einstellungen did not open";
+  game.Keys("windowfocus --sync " + box);
+  game.Keys("key Escape");
+  for (int i = 0; i < 200 && !FindWindow("--name '^Einstellungen$'", 0).empty(); ++i) std::this_thread::sleep_for(50ms);
+  game.Keys("windowfocus --sync " + game.window);
+  game.Keys("key F1");
+  EXPECT_FALSE(FindWindow("--name '^SprungZib-Hilfe$'", 10).empty());
+}
+
 }  // namespace
 }  // namespace zib::test
 

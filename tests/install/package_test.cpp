@@ -113,6 +113,8 @@ TEST_F(Package, HoldsTheGameTheToolTheirDataAndWhatADesktopNeeds) {
                                   "/usr/lib/sprungzib/SPRNGZIB.TTL",
                                   "/usr/lib/sprungzib/solutions.txt",
                                   "/usr/lib/sprungzib/SPRNGZIB.HLP",
+                                  "/usr/lib/sprungzib/SPRNGZIB.de.HLP",  // the editor's topic translated
+                                  "/usr/lib/sprungzib/SPRNGZIB.fr.HLP",
                                   "/usr/share/applications/" + app + ".desktop",
                                   "/usr/share/metainfo/" + app + ".metainfo.xml",
                                   "/usr/share/icons/hicolor/scalable/apps/" + app + ".svg",

@@ -775,6 +775,18 @@ Start</translation>
         <source>The shortest solution takes %1 keys, found among %L2 positions.</source>
         <translation>Die kürzeste Lösung braucht %1 Tasten, gefunden unter %L2 Stellungen.</translation>
     </message>
+    <message>
+        <source>Solvable: a solution takes %1 keys, not known to be the shortest.</source>
+        <translation>Lösbar: Eine Lösung braucht %1 Tasten, ob sie die kürzeste ist, ist nicht bekannt.</translation>
+    </message>
+    <message>
+        <source>The search for the shortest gave up after %L1 positions.</source>
+        <translation>Die Suche nach der kürzesten gab nach %L1 Stellungen auf.</translation>
+    </message>
+    <message>
+        <source>Watch plays that solution.</source>
+        <translation>„Ansehen“ spielt diese Lösung vor.</translation>
+    </message>
 </context>
 <context>
     <name>zib::MainWindow</name>
@@ -1051,6 +1063,14 @@ Undo %1 moves, back to where you still can?</source>
     <message>
         <source>Level %1 completed in %2 moves</source>
         <translation>Level %1 in %2 Zügen geschafft</translation>
+    </message>
+    <message>
+        <source>Showing a solution, maybe not the shortest: any key or a click stops it.</source>
+        <translation>Eine Lösung wird gezeigt, vielleicht nicht die kürzeste: Jede Taste oder ein Klick hält sie an.</translation>
+    </message>
+    <message>
+        <source>This hint comes from a solution that may not be the shortest.</source>
+        <translation>Dieser Tipp stammt aus einer Lösung, die vielleicht nicht die kürzeste ist.</translation>
     </message>
 </context>
 <context>

@@ -775,6 +775,18 @@ de Zib</translation>
         <source>The shortest solution takes %1 keys, found among %L2 positions.</source>
         <translation>La solution la plus courte demande %1 touches, trouvée parmi %L2 positions.</translation>
     </message>
+    <message>
+        <source>Solvable: a solution takes %1 keys, not known to be the shortest.</source>
+        <translation>Soluble : une solution prend %1 touches, sans savoir si c&apos;est la plus courte.</translation>
+    </message>
+    <message>
+        <source>The search for the shortest gave up after %L1 positions.</source>
+        <translation>La recherche de la plus courte a abandonné après %L1 positions.</translation>
+    </message>
+    <message>
+        <source>Watch plays that solution.</source>
+        <translation>« Regarder » joue cette solution.</translation>
+    </message>
 </context>
 <context>
     <name>zib::MainWindow</name>
@@ -1051,6 +1063,14 @@ Annuler %1 coups pour revenir là où c&apos;est encore possible ?</translation>
     <message>
         <source>Level %1 completed in %2 moves</source>
         <translation>Niveau %1 réussi en %2 coups</translation>
+    </message>
+    <message>
+        <source>Showing a solution, maybe not the shortest: any key or a click stops it.</source>
+        <translation>Une solution est affichée, peut-être pas la plus courte : une touche ou un clic l&apos;arrête.</translation>
+    </message>
+    <message>
+        <source>This hint comes from a solution that may not be the shortest.</source>
+        <translation>Cet indice vient d&apos;une solution qui n&apos;est peut-être pas la plus courte.</translation>
     </message>
 </context>
 <context>

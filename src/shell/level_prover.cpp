@@ -151,9 +151,9 @@ void LevelProver::ShowProof() {
   box->setObjectName(QStringLiteral("ProveResult"));
   box->setFont(window_->font());
   box->setAttribute(Qt::WA_DeleteOnClose);
-  box->setInformativeText(proofKeys_.empty()  ? QString()
-                          : proofShortest_ ? tr("Watch plays a shortest solution.")
-                                           : tr("Watch plays that solution."));
+  box->setInformativeText(proofKeys_.empty() ? QString()
+                          : proofShortest_   ? tr("Watch plays a shortest solution.")
+                                             : tr("Watch plays that solution."));
   box->setDetailedText(proofDetails_);  // behind Show Details...
   if (!proofKeys_.empty()) {
     QPushButton* watch = box->addButton(tr("&Watch"), QMessageBox::ActionRole);

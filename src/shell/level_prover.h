@@ -55,7 +55,7 @@ class LevelProver : public QObject {
   QString proofDetails_;
   std::string proofKeys_;
   bool proofShortest_ = true;  // the keys are a shortest solution, not only a solution
-  std::string anyKeys_;  // a solution not known to be the shortest, where the shortest was out of reach
+  std::string anyKeys_;        // a solution not known to be the shortest, where the shortest was out of reach
 };
 
 }  // namespace zib

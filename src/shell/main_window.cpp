@@ -738,8 +738,6 @@ void MainWindow::SearchProgress(std::optional<std::size_t> positions) {
   }
 }
 
-void MainWindow::HintNotShortest() {
-  ShowNotice(QStringLiteral("This hint comes from a solution that may not be the shortest."));
-}
+void MainWindow::HintNotShortest() { ShowNotice(tr("This hint comes from a solution that may not be the shortest.")); }
 
 }  // namespace zib

@@ -382,17 +382,20 @@ TEST(EditorWindow, EveryWordShowsWholeAtOneAndTwiceTheSize) {
   }
 }
 
-// A level that cannot be completed, or that the search cannot finish, is told so in plain words,
-// the rest behind Details.
-TEST(EditorWindow, AProofWithoutASolutionSaysWhyInPlainWords) {
+// A level that cannot be completed, or whose shortest solution the search cannot finish, is told
+// so in plain words, the rest behind Details. Where the shortest is out of reach, a way found by
+// heading for the exit still proves the level, and is said not to be known as the shortest.
+TEST(EditorWindow, AProofWithoutAShortestSolutionSaysWhyInPlainWords) {
   const struct {
     const char* name;
     std::size_t limit;
     bool wallExit;
     QString says;
+    bool watch;
   } cases[] = {
-      {"no way out", 0, true, QStringLiteral("Not solvable: no way leads to the exit.")},
-      {"too big", 10, false, QStringLiteral("Too big to prove: no solution found within the limits.")},
+      {"no way out", 0, true, QStringLiteral("Not solvable: no way leads to the exit."), false},
+      {"too big for the shortest", 10, false,
+       QStringLiteral("Solvable: a solution takes 24 keys, not known to be the shortest."), true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -405,13 +408,16 @@ TEST(EditorWindow, AProofWithoutASolutionSaysWhyInPlainWords) {
     ASSERT_TRUE(ed.w->Prove());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !ed.w->proving(); }, 60000));
     EXPECT_EQ(ed.w->proofText(), c.says);
-    EXPECT_TRUE(ed.w->proofKeys().empty());
+    EXPECT_EQ(ed.w->proofKeys().empty(), !c.watch);
     auto* result = ed.Box<QMessageBox>();
     ASSERT_NE(result, nullptr);
     EXPECT_EQ(result->text(), c.says);
     EXPECT_TRUE(result->detailedText().contains(QStringLiteral("positions")));
     EXPECT_TRUE(result->detailedText().contains(QStringLiteral("verdict:")));
-    EXPECT_EQ(result->findChild<QPushButton*>(QStringLiteral("WatchButton")), nullptr);
+    EXPECT_EQ(result->findChild<QPushButton*>(QStringLiteral("WatchButton")) != nullptr, c.watch);
+    if (c.watch) {
+      EXPECT_EQ(result->informativeText(), QStringLiteral("Watch plays that solution."));
+    }
   }
 }
 

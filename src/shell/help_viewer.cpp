@@ -210,7 +210,8 @@ void HelpViewer::PlaceBeside(const QWidget* window) {
 
 bool HelpViewer::event(QEvent* e) {
   const bool handled = QWidget::event(e);
-  if (framePending_ && isVisible() && (e->type() == QEvent::Move || e->type() == QEvent::Resize) &&
+  // The type first: the browser, made in the constructor, sends events before the flag is set.
+  if ((e->type() == QEvent::Move || e->type() == QEvent::Resize) && framePending_ && isVisible() &&
       frameGeometry() != geometry()) {
     // The title bar came after the window was placed: keep the whole of it on the screen.
     framePending_ = false;

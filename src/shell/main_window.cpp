@@ -574,6 +574,13 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
 }
 
+void MainWindow::PassKey(const QKeyEvent& key) {
+  if (key.type() == QEvent::KeyPress)
+    session_->KeyPress(key.key(), key.modifiers(), key.isAutoRepeat(), key.timestamp());
+  else
+    session_->KeyRelease(key.key(), key.modifiers(), key.isAutoRepeat(), key.timestamp());
+}
+
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (!session_) return QMainWindow::eventFilter(watched, event);  // the window is being taken down
   const QEvent::Type type = event->type();
@@ -586,11 +593,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (type == QEvent::MouseButtonPress) {
       session_->Click();
     } else {
-      const auto* key = static_cast<QKeyEvent*>(event);
-      if (type == QEvent::KeyPress)
-        session_->KeyPress(key->key(), key->modifiers(), key->isAutoRepeat(), key->timestamp());
-      else
-        session_->KeyRelease(key->key(), key->modifiers(), key->isAutoRepeat(), key->timestamp());
+      PassKey(*static_cast<QKeyEvent*>(event));
     }
     return true;
   }
@@ -606,11 +609,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     return true;
   }
   if (watched == focusButton_ && (type == QEvent::KeyPress || type == QEvent::KeyRelease)) {
-    const auto* key = static_cast<QKeyEvent*>(event);
-    if (type == QEvent::KeyPress)
-      session_->KeyPress(key->key(), key->modifiers(), key->isAutoRepeat(), key->timestamp());
-    else
-      session_->KeyRelease(key->key(), key->modifiers(), key->isAutoRepeat(), key->timestamp());
+    PassKey(*static_cast<QKeyEvent*>(event));
     return true;
   }
   return QMainWindow::eventFilter(watched, event);

@@ -21,6 +21,7 @@ class QLabel;
 class QMenu;
 class QPushButton;
 class QFrame;
+class QKeyEvent;
 class QProgressDialog;
 
 namespace zib {
@@ -160,6 +161,7 @@ class MainWindow : public QMainWindow, public GameSession::View {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  void PassKey(const QKeyEvent& key);  // a press or release, to the session
   void LayOutMainWindow();
   void BuildMenus();
   void BuildBoardItems(QMenu* file);

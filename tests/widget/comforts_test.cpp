@@ -100,15 +100,6 @@ std::unique_ptr<Window> StartAgain(const Window& first) {
   });
 }
 
-// The window shows what the engine shows after the same keys played without undo.
-void ExpectPictureOf(const Window& win, const StoredLevel& lv, const std::string& keys) {
-  Play engine(lv);
-  engine.Keys(keys);
-  EXPECT_EQ(win.Zib(), engine.Zib()) << keys;
-  for (int cell = 1; cell <= 225; ++cell)
-    ASSERT_EQ(win.w->tileGrid()->CellSprite(cell), engine.view.cell[cell]) << "cell " << cell << " of " << keys;
-}
-
 QString Notice(const Window& win) {
   const auto* notice = win.Find<QLabel>("Notice");
   return notice && !notice->isHidden() ? notice->text() : QString();
@@ -230,36 +221,6 @@ TEST(Resume, AChangedBoardStartsAfreshAndADamagedFileIsSetAsideOnce) {
 
 namespace zib::test {
 namespace {
-
-void WriteFile(const QString& path, const QByteArray& bytes) {
-  QFile f(path);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-  f.write(bytes);
-}
-
-QByteArray ReadFile(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-// Answers the first box of that name with `act` once it is up; true once it was answered.
-struct WhenOpen {
-  WhenOpen(const char* name, std::function<void(QDialog*)> act) {
-    QObject::connect(&poll, &QTimer::timeout, [this, name, act] {
-      auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-      if (!box || box->objectName() != name) return;
-      poll.stop();
-      act(box);
-      answered = true;
-    });
-    poll.start(20);
-  }
-  bool Answered() {
-    return QTest::qWaitFor([this] { return answered; }, 10000);
-  }
-  QTimer poll;
-  bool answered = false;
-};
 
 TEST(Levels, EveryLevelTitledReachedOnesPlayedFromTheList) {
   Window win({MakeLevel({"Z.."}), MakeLevel({".Z."}), MakeLevel({"..Z"})}, true, [](const QString& dir) {

@@ -27,6 +27,7 @@
 #include "shell/editor_boxes.h"
 #include "shell/editor_window.h"
 #include "shell/play_test.h"
+#include "text_fit.h"
 #include "window_fixture.h"
 
 namespace zib::test {
@@ -360,20 +361,8 @@ TEST(EditorWindow, EveryWordShowsWholeAtOneAndTwiceTheSize) {
       // The tip names the piece and says what it does.
       EXPECT_GT(tool->toolTip().size(), tool->text().size() + 20) << tool->toolTip().toStdString();
     }
-    // Every text as wide as it needs: a label, box or button narrower than its own size hint has
-    // its words cut.
-    int checked = 0;
-    for (QWidget* part : ed.w->findChildren<QWidget*>()) {
-      if (!part->isVisible()) continue;
-      QString text;
-      if (auto* label = qobject_cast<QLabel*>(part); label && !label->wordWrap()) text = label->text();
-      if (auto* button = qobject_cast<QAbstractButton*>(part)) text = button->text();
-      if (text.isEmpty()) continue;
-      ++checked;
-      EXPECT_GE(part->width(), part->sizeHint().width()) << text.toStdString();
-      EXPECT_GE(part->height(), part->sizeHint().height()) << text.toStdString();
-    }
-    EXPECT_GT(checked, 40);
+    // Every text whole, at either zoom.
+    EXPECT_GT(ExpectEveryTextWhole(*ed.w), 40);
     // At 1x the whole editor fits the smallest screen the game is made for.
     if (zoom == 1) {
       EXPECT_EQ(QSize(1024, 768).expandedTo(ed.w->wholeSize()), QSize(1024, 768))

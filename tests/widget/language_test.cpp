@@ -23,40 +23,11 @@
 
 #include "progress/settings.h"
 #include "shell/editor_window.h"
+#include "text_fit.h"
 #include "window_fixture.h"
 
 namespace zib::test {
 namespace {
-
-void WriteFile(const QString& path, const QByteArray& bytes) {
-  QFile f(path);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-  f.write(bytes);
-}
-
-QByteArray ReadFile(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-// Answers the first box of that name with `act` once it is up; true once it was answered.
-struct WhenOpen {
-  WhenOpen(const char* name, std::function<void(QDialog*)> act) {
-    QObject::connect(&poll, &QTimer::timeout, [this, name, act] {
-      auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-      if (!box || box->objectName() != name) return;
-      poll.stop();
-      act(box);
-      answered = true;
-    });
-    poll.start(20);
-  }
-  bool Answered() {
-    return QTest::qWaitFor([this] { return answered; }, 10000);
-  }
-  QTimer poll;
-  bool answered = false;
-};
 
 QStringList MenuTitles(const Window& win) {
   QStringList titles;
@@ -123,18 +94,7 @@ TEST(Language, TheEditorsWordsShowWholeInGermanAndFrench) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     const QString file = w.findChild<QMenuBar*>()->actions().at(0)->text();
     EXPECT_EQ(file, language == std::string("de") ? "&Datei" : "&Fichier");
-    int checked = 0;
-    for (QWidget* part : w.findChildren<QWidget*>()) {
-      if (!part->isVisible()) continue;
-      QString text;
-      if (auto* label = qobject_cast<QLabel*>(part); label && !label->wordWrap()) text = label->text();
-      if (auto* button = qobject_cast<QAbstractButton*>(part)) text = button->text();
-      if (text.isEmpty()) continue;
-      ++checked;
-      EXPECT_GE(part->width(), part->sizeHint().width()) << text.toStdString();
-      EXPECT_GE(part->height(), part->sizeHint().height()) << text.toStdString();
-    }
-    EXPECT_GT(checked, 40);
+    EXPECT_GT(ExpectEveryTextWhole(w), 40);
     EXPECT_EQ(QSize(1024, 768).expandedTo(w.wholeSize()), QSize(1024, 768))
         << w.wholeSize().width() << "x" << w.wholeSize().height();
     for (QTranslator* t : QCoreApplication::instance()->findChildren<QTranslator*>()) {

@@ -28,15 +28,6 @@ QStringList Items(const Window& win, const char* menu) {
   return out;
 }
 
-// The window shows what the engine shows after the same keys played without undo.
-void ExpectPictureOf(const Window& win, const StoredLevel& lv, const std::string& keys) {
-  Play engine(lv);
-  engine.Keys(keys);
-  EXPECT_EQ(win.Zib(), engine.Zib()) << keys;
-  for (int cell = 1; cell <= 225; ++cell)
-    ASSERT_EQ(win.w->tileGrid()->CellSprite(cell), engine.view.cell[cell]) << "cell " << cell << " of " << keys;
-}
-
 TEST(UndoWindow, MoveMenuItemsAreGreyedWhenThereIsNothingToDo) {
   Window win({MakeLevel({"ZK.."})});
   ASSERT_TRUE(win.created);

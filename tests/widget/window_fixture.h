@@ -8,9 +8,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 
 #include "engine/fixture.h"
 #include "shell/main_window.h"
+#include "shell/tile_grid.h"
 
 // Texts in failure messages as text, not as arrays of UTF-16 code units.
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
@@ -83,5 +85,44 @@ struct BoxCloser {
   }
   QTimer poll;
 };
+
+inline void WriteFile(const QString& path, const QByteArray& bytes) {
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  f.write(bytes);
+}
+
+inline QByteArray ReadFile(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Answers the first box of that name with `act` once it is up; true once it was answered.
+struct WhenOpen {
+  WhenOpen(const char* name, std::function<void(QDialog*)> act) {
+    QObject::connect(&poll, &QTimer::timeout, [this, name, act] {
+      auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      if (!box || box->objectName() != name) return;
+      poll.stop();
+      act(box);
+      answered = true;
+    });
+    poll.start(20);
+  }
+  bool Answered() {
+    return QTest::qWaitFor([this] { return answered; }, 10000);
+  }
+  QTimer poll;
+  bool answered = false;
+};
+
+// The window shows what the engine shows after the same keys played without undo.
+inline void ExpectPictureOf(const Window& win, const StoredLevel& lv, const std::string& keys) {
+  Play engine(lv);
+  engine.Keys(keys);
+  EXPECT_EQ(win.Zib(), engine.Zib()) << keys;
+  for (int cell = 1; cell <= 225; ++cell)
+    ASSERT_EQ(win.w->tileGrid()->CellSprite(cell), engine.view.cell[cell]) << "cell " << cell << " of " << keys;
+}
 
 }  // namespace zib::test

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <iostream>
 
+#include "rules/key_alphabet.h"
 #include "zibtool.h"
 
 namespace zib {
@@ -20,6 +21,15 @@ std::uint64_t NumberArgument(const std::string& text, const std::string& name, s
     throw ArgumentError(name + " must be a whole number from " + std::to_string(lo) + " to " + std::to_string(hi) +
                         ", not '" + text + "'");
   return v;
+}
+
+bool KeysArgumentKnown(const std::string& keys) {
+  for (char c : keys)
+    if (!KeyFor(c) && c != 'U' && c != 'Y') {
+      std::cerr << "zibtool: unknown key '" << c << "' (use ^ v < > 8 2 4 6 O R E S U Y)\n";
+      return false;
+    }
+  return true;
 }
 
 }  // namespace zib

@@ -41,11 +41,7 @@ int RunHint(const std::vector<std::string>& args) {
     }
   }
   const std::string& keys = args[2];
-  for (char c : keys)
-    if (!KeyFor(c) && c != 'U' && c != 'Y') {
-      std::cerr << "zibtool: unknown key '" << c << "' (use ^ v < > 8 2 4 6 O R E S U Y)\n";
-      return 2;
-    }
+  if (!KeysArgumentKnown(keys)) return 2;
 
   FileBoard board(args[0]);
   Game g(board);

@@ -66,11 +66,7 @@ int RunTrace(const std::vector<std::string>& args) {
   const int level = LevelArgument(args[1]);
   const int highest = args.size() == 5 ? LevelArgument(args[4], "--highest") : level;
   const std::string& keys = args[2];
-  for (char c : keys)
-    if (!KeyFor(c) && c != 'U' && c != 'Y') {
-      std::cerr << "zibtool: unknown key '" << c << "' (use ^ v < > 8 2 4 6 O R E S U Y)\n";
-      return 2;
-    }
+  if (!KeysArgumentKnown(keys)) return 2;
 
   FileBoard board(args[0]);
   Game g(board);

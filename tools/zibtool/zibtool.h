@@ -26,6 +26,10 @@ inline int LevelArgument(const std::string& text, const std::string& name = "LEV
   return static_cast<int>(NumberArgument(text, name, 0, MaxLevelNumber));
 }
 
+// Whether every letter of a key string is one trace replays (the alphabet, U undo, Y redo); says
+// which one is not when it is not.
+bool KeysArgumentKnown(const std::string& keys);
+
 int RunTrace(const std::vector<std::string>& args);
 int RunPassword(const std::vector<std::string>& args);
 int RunBuild(const std::vector<std::string>& args);

@@ -80,7 +80,7 @@ TEST(GoalSearch, OnlyABreadthFirstSearchCallsASolutionShortest) {
     EXPECT_TRUE(SolvesLevel(shipped, level, any.keys)) << "level " << level << ": " << any.keys;
     EXPECT_GE(any.keys.size(), keys.size()) << "level " << level;
   }
-  for (const int level : {1, 2, 41}) {  // the goal-directed search finds a longer way on these
+  for (const int level : {1, 2, 42}) {  // the goal-directed search finds a longer way on these
     ASSERT_GT(Solve(shipped, level, In(SolveMode::Any)).keys.size(), best.at(level).size());
     const SolveResult r = Solve(shipped, level, In(SolveMode::Auto));
     EXPECT_TRUE(r.shortest) << "level " << level;

@@ -72,7 +72,9 @@ TEST(GoalSearch, EveryLargeBoardIsSolvedAndItsSolutionCompletesTheLevel) {
 TEST(GoalSearch, OnlyABreadthFirstSearchCallsASolutionShortest) {
   const auto shipped = ReadWholeFile(ZIB_BOARD_FILE);
   const auto best = ShippedSolutions();
-  ASSERT_EQ(best.size(), 50u);
+  GameState counted;
+  CountLevels(counted, shipped);
+  ASSERT_EQ(best.size(), static_cast<std::size_t>(counted.LevelCount)) << "one solution per shipped level";
   for (const auto& [level, keys] : best) {
     const SolveResult any = Solve(shipped, level, In(SolveMode::Any));
     ASSERT_EQ(any.status, SolveResult::Status::Solved) << "level " << level;

@@ -20,13 +20,6 @@ constexpr int kDecisions = 6;
 // Boards of one size that share this share of their walls are one board skeleton.
 constexpr int kSkeletonShare = 75;
 
-// The newer rules that shipped levels still break are warnings until the levels are mended.
-constexpr bool WarnOnlyAWall = true;
-constexpr bool WarnForced = true;
-constexpr bool WarnDecoyStates = true;
-constexpr bool WarnDecisions = true;
-constexpr bool WarnSkeleton = true;
-
 std::string Percent(double share) { return std::to_string(static_cast<int>(std::lround(share * kPercent))) + " %"; }
 
 std::string Lower(std::string s) {
@@ -56,7 +49,7 @@ struct LevelRule {
   int limit;  // the number the rule sets (at most, at least, 1 in so many), 0 for none
   int level;  // the level it holds from, or up to, as its name says; 0 for every level
   Words (*words)(const LevelRule& rule, const LevelFacts& f, int count);
-  bool warn = false;  // a rule the shipped set does not keep yet: its breaks are warnings
+  bool warn = false;  // a new rule the shipped set does not keep yet: its breaks are only warnings
 };
 
 bool IsDecoy(const LevelFacts& f, const std::string& name) {
@@ -191,8 +184,7 @@ const LevelRule kLevelRules[] = {
            out.push_back(p.name + " is only a wall: as a wall it leaves the way " + std::to_string(KeyCount(f)) +
                          " keys");
        return out;
-     },
-     WarnOnlyAWall},
+     }},
     // The idea is forced when no way of taking the featured piece out of play leaves a way
     // within a quarter of the shortest that also completes the real level.
     {"2. Necessity: the idea is forced in every form out of play", When::Searched, 4, 0,
@@ -208,16 +200,14 @@ const LevelRule kLevelRules[] = {
                        (p.kind == PieceKind::Camera ? "floor" : "a wall") + " a way of " +
                        std::to_string(p.other->keys.size()) + " keys also completes the level");
        return out;
-     },
-     WarnForced},
+     }},
     {"7. A curve: the last third needs so many search states without its decoys", When::Searched, 50'000, 0,
      [](const LevelRule& rule, const LevelFacts& f, int count) {
        const std::size_t states = f.StatesWithoutDecoys();
        return If(f.number >= LastThirdFrom(count) && f.withoutDecoys && states < static_cast<std::size_t>(rule.limit),
                  std::to_string(states) + " search states without its decoys; the last third need at least " +
                      std::to_string(rule.limit));
-     },
-     WarnDecoyStates},
+     }},
     {"7. A curve: the last third needs so many decisions (traps and choices)", When::Searched, kDecisions, 0,
      [](const LevelRule& rule, const LevelFacts& f, int count) {
        if (!f.decisions || f.number < LastThirdFrom(count)) return Words{};
@@ -225,8 +215,7 @@ const LevelRule kLevelRules[] = {
        return If(d < rule.limit, std::to_string(f.decisions->traps) + " traps and " +
                                      std::to_string(f.decisions->choices) + " choices; the last third need at least " +
                                      std::to_string(rule.limit) + " together");
-     },
-     WarnDecisions},
+     }},
     {"9. Dark levels: the dark changes the solution, or the idea says what it hides", When::Searched, 0, 0,
      [](const LevelRule&, const LevelFacts& f, int) {
        const bool same = f.lit && Solved(*f.lit) && f.lit->keys == f.keys;
@@ -355,8 +344,7 @@ const SetRule kSetRules[] = {
            out.Add(i, facts[i].number,
                    "its board shares " + std::to_string(share) + " % of its walls with level " + std::to_string(level));
        }
-     },
-     WarnSkeleton},
+     }},
 };
 
 }  // namespace

@@ -288,14 +288,14 @@ TEST(Critique, APieceThatMattersOnlyAsAWallIsNamedAndItsIdeaIsNotForced) {
   ASSERT_TRUE(arrow.other);
   EXPECT_EQ(arrow.other->keys.size(), f.keys.size());
   EXPECT_TRUE(arrow.OnlyAWall(f.keys.size()));
-  EXPECT_TRUE(Has(LevelRuleWarnings(f, 1), "arrow 2 3 is only a wall"));
-  EXPECT_TRUE(Has(LevelRuleWarnings(f, 1), "not forced: with arrow 2 3 as a wall"));
-  EXPECT_TRUE(CritiqueLevelText(f, {}, LevelRuleWarnings(f, 1)).find("ONLY A WALL") != std::string::npos);
+  EXPECT_TRUE(Has(LevelRuleBreaks(f, 1), "arrow 2 3 is only a wall"));
+  EXPECT_TRUE(Has(LevelRuleBreaks(f, 1), "not forced: with arrow 2 3 as a wall"));
+  EXPECT_TRUE(CritiqueLevelText(f, LevelRuleBreaks(f, 1), {}).find("ONLY A WALL") != std::string::npos);
   // Declared a decoy, it is excused; the featured piece's form out of play is not.
   LevelFacts decoyed = f;
   decoyed.decl.decoys = {"arrow 2 3"};
-  EXPECT_FALSE(Has(LevelRuleWarnings(decoyed, 1), "is only a wall"));
-  EXPECT_TRUE(Has(LevelRuleWarnings(decoyed, 1), "not forced"));
+  EXPECT_FALSE(Has(LevelRuleBreaks(decoyed, 1), "is only a wall"));
+  EXPECT_TRUE(Has(LevelRuleBreaks(decoyed, 1), "not forced"));
 
   // A bomb that opens the only wall matters as itself: as a wall the level has no way.
   const StoredLevel bomb = MakeLevel({"ZB#X", "####"});
@@ -363,15 +363,21 @@ TEST(Critique, TheNewerRulesOfTheSet) {
   };
   // The last third's states are counted without the decoys, and its decisions counted.
   LevelFacts f = level(40);
-  EXPECT_TRUE(LevelRuleWarnings(f, 50).empty());
+  const auto curveBreaks = [](const LevelFacts& l) {
+    std::vector<std::string> out;
+    for (const std::string& b : LevelRuleBreaks(l, 50))
+      if (b.find("the last third need") != std::string::npos) out.push_back(b);
+    return out;
+  };
+  EXPECT_TRUE(curveBreaks(f).empty());
   f.decl.decoys = {"block 5 5"};
   f.withoutDecoys = SolveSummary{SolveResult::Status::Solved, f.keys, 1'098};
   f.decisions = Decisions{0, 2, 0};
-  std::vector<std::string> w = LevelRuleWarnings(f, 50);
+  std::vector<std::string> w = curveBreaks(f);
   EXPECT_TRUE(Has(w, "1098 search states without its decoys"));
   EXPECT_TRUE(Has(w, "0 traps and 2 choices"));
   f.number = 20;
-  EXPECT_TRUE(LevelRuleWarnings(f, 50).empty());
+  EXPECT_TRUE(curveBreaks(f).empty());
 
   // A dark level whose lit twin plays alike must say in its idea what the dark hides.
   LevelFacts dark = level(20);
@@ -395,10 +401,12 @@ TEST(Critique, TheNewerRulesOfTheSet) {
   for (int k = 150; k < 190; ++k) set[2].walls[k] = true;
   EXPECT_EQ(NearestBoard(set, 1), (std::pair<int, int>{1, 97}));
   EXPECT_EQ(NearestBoard(set, 2).second, 0);
-  const auto warned = SetRuleWarnings(set);
-  ASSERT_EQ(warned.size(), 1u);
-  EXPECT_EQ(warned[0].first, 2);
-  EXPECT_NE(warned[0].second.find("shares 97 % of its walls with level 1"), std::string::npos);
+  std::vector<std::pair<int, std::string>> skeletons;
+  for (const auto& [n, what] : SetRuleBreaks(set))
+    if (what.find("of its walls with level") != std::string::npos) skeletons.emplace_back(n, what);
+  ASSERT_EQ(skeletons.size(), 1u);
+  EXPECT_EQ(skeletons[0].first, 2);
+  EXPECT_NE(skeletons[0].second.find("shares 97 % of its walls with level 1"), std::string::npos);
 }
 
 }  // namespace

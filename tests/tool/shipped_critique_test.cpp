@@ -1,8 +1,8 @@
 // The shipped levels keep the house rules of levels/README.md, as zibtool critique checks them:
 // first the cheap rules on every level, replaying its stored solution (no search at all), then
 // the whole critique of the set, every level solved and every piece of it tried neutralised, on
-// every core. The second takes about half a minute of processor time on two cores; it prints its
-// time, and the warnings of the rules the set does not keep yet.
+// every core. The second takes about a minute of processor time; it prints its time, and any
+// warnings.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -58,7 +58,7 @@ void PrintWarnings(const std::vector<LevelFacts>& facts) {
 TEST(ShippedCritique, TheStoredSolutionsKeepTheCheapRules) {
   const ShippedSet set;
   ASSERT_TRUE(set.errors.empty()) << set.errors.front();
-  ASSERT_GE(set.levels.size(), 50u) << "the issue asks for fifty levels at least";
+  ASSERT_GE(set.levels.size(), 50u) << "the set holds fifty levels at least";
   ASSERT_EQ(set.decls.size(), set.levels.size());
   ASSERT_EQ(set.solutions.size(), set.levels.size());
   std::vector<LevelFacts> facts;

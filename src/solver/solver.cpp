@@ -43,12 +43,14 @@ std::uint64_t Mix(std::uint64_t x) {
   return x ^ (x >> 33);
 }
 
+// A multiply and a rotation a word, and the full mix once at the end: keys are short, and a
+// search hashes every one it meets.
 std::uint64_t Hash(const std::uint8_t* p, std::size_t n) {
   std::uint64_t h = 0x9e3779b97f4a7c15ULL ^ n;
   while (n >= 8) {
     std::uint64_t w;
     std::memcpy(&w, p, 8);
-    h = Mix(h ^ w) + 0x9e3779b97f4a7c15ULL;
+    h = std::rotl((h ^ w) * 0xff51afd7ed558ccdULL, 29);
     p += 8;
     n -= 8;
   }
@@ -205,11 +207,53 @@ std::size_t NextDifference(const std::uint8_t* a, const std::uint8_t* b, std::si
 }
 static_assert(std::endian::native == std::endian::little);
 
+// Copies a state's values and the first `extent` squares of `board` into `to`: the squares after
+// them are the same in every state of a search, so they are copied once, when the search begins.
+void CopyState(GameState& to, const GameState& from, const CellCode* board, std::size_t extent) {
+  to.LevelNumber = from.LevelNumber;
+  to.ZibRow = from.ZibRow;
+  to.ZibCol = from.ZibCol;
+  to.ViewRow = from.ViewRow;
+  to.ViewCol = from.ViewCol;
+  to.RowCount = from.RowCount;
+  to.ColCount = from.ColCount;
+  to.CarryingBomb = from.CarryingBomb;
+  to.CarryingSwitch = from.CarryingSwitch;
+  to.SwitchMode = from.SwitchMode;
+  to.DarkLevel = from.DarkLevel;
+  to.LevelKind = from.LevelKind;
+  std::memcpy(to.Board.data(), board, extent);
+  to.TargetRow = from.TargetRow;
+  to.TargetCol = from.TargetCol;
+  to.PrevRow = from.PrevRow;
+  to.PrevCol = from.PrevCol;
+  to.HighestLevel = from.HighestLevel;
+  to.LevelCount = from.LevelCount;
+  to.WallTick = from.WallTick;
+  to.WaitTicks = from.WaitTicks;
+  to.LevelMessage = from.LevelMessage;
+}
+
+static_assert(sizeof(GameState) == LevelRecordSize + 8 + LevelMessageSize, "CopyState copies every value");
+
 class Packer {
  public:
-  // Only the rows of the used area change: the squares after them are never looked at.
-  Packer(const GameState& reference, bool hasWalls)
-      : ref_(reference), hasWalls_(hasWalls), used_(SquareIndex(std::min<int>(reference.RowCount, BoardSide) + 1, 1)) {}
+  // Only the rows of the used area change: the squares after them are never looked at. With
+  // `byTick` (moving walls that step every turn) the board is packed against the first board the
+  // search met at the same point of the wall cycle: the walls then stand where they stand there,
+  // and only what the hero has changed is left to pack.
+  Packer(const GameState& reference, bool hasWalls, bool byTick)
+      : ref_(reference),
+        hasWalls_(hasWalls),
+        byTick_(byTick),
+        used_(SquareIndex(std::min<int>(reference.RowCount, BoardSide) + 1, 1)),
+        // A teleport of a sealing level walls up rows 2 to 10 even below the used area.
+        extent_(SealsRows(reference.LevelKind) ? std::max(used_, SquareIndex(11, 1)) : used_) {
+    boardOf_.fill(-1);
+    if (!byTick_) boards_.push_back(reference.Board);
+  }
+
+  std::size_t extent() const { return extent_; }
 
   void PackHeader(const GameState& g, std::uint8_t* p) const {
     p[0] = g.ZibRow;
@@ -221,11 +265,11 @@ class Packer {
   }
 
   // Writes at most MaxKeyBytes; returns the length.
-  std::size_t Pack(const GameState& g, std::uint8_t* out) const {
+  std::size_t Pack(const GameState& g, std::uint8_t* out) {
     PackHeader(g, out);
     std::uint8_t* p = out + HeaderBytes;
     const std::uint8_t* now = g.Board.data();
-    const std::uint8_t* was = ref_.Board.data();
+    const std::uint8_t* was = BoardFor(out[5], &g);
     std::size_t done = 0;
     for (std::size_t i = NextDifference(now, was, 0, used_); i < used_; i = NextDifference(now, was, i, used_)) {
       std::size_t end = i + 1;
@@ -239,8 +283,10 @@ class Packer {
     return static_cast<std::size_t>(p - out);
   }
 
-  void Unpack(const std::uint8_t* p, std::size_t n, GameState& g) const {
-    g = ref_;
+  void Unpack(const std::uint8_t* p, std::size_t n, GameState& g) {
+    const CellCode* board = BoardFor(p[5], nullptr);
+    CopyState(g, ref_, board, used_);
+    if (extent_ > used_) std::memcpy(g.Board.data() + used_, ref_.Board.data() + used_, extent_ - used_);
     const std::uint8_t* end = p + n;
     g.ZibRow = p[0];
     g.ZibCol = p[1];
@@ -272,9 +318,24 @@ class Packer {
   }
 
  private:
+  // The board a state of wall cycle point `tick` is packed against; the first state packed there
+  // (`g`) makes it. A state is only ever unpacked after it was packed.
+  const CellCode* BoardFor(std::uint8_t tick, const GameState* g) {
+    if (!byTick_) return boards_[0].data();
+    if (boardOf_[tick] < 0) {
+      boardOf_[tick] = static_cast<std::int16_t>(boards_.size());
+      boards_.push_back(g->Board);
+    }
+    return boards_[static_cast<std::size_t>(boardOf_[tick])].data();
+  }
+
   const GameState& ref_;
   bool hasWalls_;
+  bool byTick_;
   std::size_t used_;
+  std::size_t extent_;  // the squares a turn may change, the used area and any rows a teleport seals
+  std::array<std::int16_t, 256> boardOf_;
+  std::vector<std::array<CellCode, BoardBytes>> boards_;
 };
 
 bool Holds(const GameState& g, bool (*what)(CellCode)) {
@@ -390,14 +451,17 @@ class Search {
         hasTool_(from.CarryingSwitch != 0 || levelStart_.CarryingSwitch != 0 || Holds(from, IsTool) ||
                  Holds(levelStart_, IsTool)),
         wallsEveryTurn_(hasWalls_ && HasMovingWalls(from.LevelKind)),
-        packer_(reference_, hasWalls_) {
+        packer_(reference_, hasWalls_, wallsEveryTurn_) {
+    // The squares beyond the packer's extent never change: copied here once for all.
+    static_cast<GameState&>(base_) = reference_;
+    static_cast<GameState&>(work_) = reference_;
     base_.recordEvents = work_.recordEvents = false;
     moves_ = "^v<>";
     if (hasTool_) moves_ += 'O';
     for (std::size_t m = 0; m < moves_.size(); ++m) keys_[m] = *KeyFor(moves_[m]);
   }
 
-  const Packer& packer() const { return packer_; }
+  Packer& packer() { return packer_; }
   // The state a packed state stands for (valid until the next Expand or Unpack).
   const GameState& Unpack(const std::uint8_t* key, std::size_t size) {
     packer_.Unpack(key, size, base_);
@@ -416,7 +480,7 @@ class Search {
     packer_.Unpack(key, size, base_);
     std::size_t found = 0;
     for (std::size_t m = 0; m < moves_.size(); ++m) {
-      static_cast<GameState&>(work_) = base_;
+      CopyState(work_, base_, base_.Board.data(), packer_.extent());
       work_.levelsCompleted = 0;
       work_.levelLoads = 0;
       const Script ending = keys_[m].up ? ReleaseKey(work_, keys_[m].code) : PressKey(work_, keys_[m].code);
@@ -635,7 +699,7 @@ SolveResult BreadthFirst(Search& search, const SolveLimits& limits, const SolveW
   SolveResult result;
   result.usesSwitchMode = search.hasTool();
   Budget budget(limits.maxBytes);
-  const Packer& packer = search.packer();
+  Packer& packer = search.packer();
   StateSet seen(budget);
   std::vector<std::uint32_t> parent;
   std::vector<char> via;
@@ -777,7 +841,7 @@ SolveResult TowardsGoal(Search& search, const SolveLimits& limits, const SolveWa
   SolveResult result;
   result.usesSwitchMode = search.hasTool();
   Budget budget(limits.maxBytes);
-  const Packer& packer = search.packer();
+  Packer& packer = search.packer();
   StateSet seen(budget);
   FieldCache fields(search.reference(), budget);
   std::vector<std::uint32_t> parent;

@@ -103,9 +103,14 @@ class StateSet {
 
   // Room for `more` states of any size; false when the memory limit forbids it.
   bool MakeRoom(std::size_t more) {
-    if (arena_.size() + more * MaxKeyBytes <= arena_.capacity() && starts_.size() + more <= starts_.capacity() &&
-        2 * (Count() + more) <= slots_.size())
-      return true;
+    return (arena_.size() + more * MaxKeyBytes <= arena_.capacity() && starts_.size() + more <= starts_.capacity() &&
+            2 * (Count() + more) <= slots_.size()) ||
+           Grow(more);
+  }
+
+ private:
+  // Called once in a while, when a table is full.
+  [[gnu::noinline]] bool Grow(std::size_t more) {
     if (!budget_.Reserve(arena_, arena_.size() + more * MaxKeyBytes) ||
         !budget_.Reserve(starts_, starts_.size() + more))
       return false;
@@ -117,6 +122,7 @@ class StateSet {
     return true;
   }
 
+ public:
   // The index's slot for a hash is a cache miss: asked for early, while other work goes on.
   void Prefetch(std::uint64_t h) const { __builtin_prefetch(slots_.data() + (h >> shift_)); }
 
@@ -307,6 +313,8 @@ class Packer {
     }
   }
 
+  std::size_t used() const { return used_; }
+  bool SameSquares(const CellCode* a, const CellCode* b) const { return std::memcmp(a, b, used_) == 0; }
   bool SameBoard(const GameState& a, const GameState& b) const {
     return std::memcmp(a.Board.data(), b.Board.data(), used_) == 0;
   }
@@ -479,6 +487,7 @@ class Search {
                      OnState onState = nullptr) {
     packer_.Unpack(key, size, base_);
     std::size_t found = 0;
+    const Successor* packed = nullptr;  // the last successor packed in full, its board in sibling_
     for (std::size_t m = 0; m < moves_.size(); ++m) {
       CopyState(work_, base_, base_.Board.data(), packer_.extent());
       work_.levelsCompleted = 0;
@@ -499,9 +508,21 @@ class Search {
         std::memcpy(next.key.data(), key, size);
         packer_.PackHeader(work_, next.key.data());
         next.boardChanged = false;
+      } else if (packed != nullptr && packed->key[5] == (hasWalls_ ? work_.WallTick : 0) &&
+                 packer_.SameSquares(work_.Board.data(), sibling_.data())) {
+        // Where walls step every turn they step alike whichever way the hero goes: a move that
+        // changes nothing else has the board of the last one packed, and its runs.
+        next.size = packed->size;
+        std::memcpy(next.key.data(), packed->key.data(), packed->size);
+        packer_.PackHeader(work_, next.key.data());
+        next.boardChanged = true;
       } else {
         next.size = packer_.Pack(work_, next.key.data());
         next.boardChanged = true;
+        if (wallsEveryTurn_) {
+          std::memcpy(sibling_.data(), work_.Board.data(), packer_.used());
+          packed = &next;
+        }
       }
       if constexpr (!std::is_same_v<OnState, std::nullptr_t>) onState(work_, next);
       ++found;
@@ -544,6 +565,7 @@ class Search {
   std::string moves_;
   AlphabetKey keys_[MaxMoves];
   std::vector<std::uint16_t> distances_;
+  std::array<CellCode, BoardBytes> sibling_{};
 };
 
 // The way to the exit as a state stands, in steps with a price on what stands in the way:

@@ -213,9 +213,9 @@ std::size_t NextDifference(const std::uint8_t* a, const std::uint8_t* b, std::si
 }
 static_assert(std::endian::native == std::endian::little);
 
-// Copies a state's values and the first `extent` squares of `board` into `to`: the squares after
-// them are the same in every state of a search, so they are copied once, when the search begins.
-void CopyState(GameState& to, const GameState& from, const CellCode* board, std::size_t extent) {
+// Copies a state's values, all but its board and its message: only a level's load changes the
+// message, and after one the search puts the whole state back.
+void CopyValues(GameState& to, const GameState& from) {
   to.LevelNumber = from.LevelNumber;
   to.ZibRow = from.ZibRow;
   to.ZibCol = from.ZibCol;
@@ -228,7 +228,6 @@ void CopyState(GameState& to, const GameState& from, const CellCode* board, std:
   to.SwitchMode = from.SwitchMode;
   to.DarkLevel = from.DarkLevel;
   to.LevelKind = from.LevelKind;
-  std::memcpy(to.Board.data(), board, extent);
   to.TargetRow = from.TargetRow;
   to.TargetCol = from.TargetCol;
   to.PrevRow = from.PrevRow;
@@ -237,10 +236,16 @@ void CopyState(GameState& to, const GameState& from, const CellCode* board, std:
   to.LevelCount = from.LevelCount;
   to.WallTick = from.WallTick;
   to.WaitTicks = from.WaitTicks;
-  to.LevelMessage = from.LevelMessage;
 }
 
-static_assert(sizeof(GameState) == LevelRecordSize + 8 + LevelMessageSize, "CopyState copies every value");
+// Copies a state's values and the first `extent` squares of `board` into `to`: the squares after
+// them are the same in every state of a search, so they are copied once, when the search begins.
+void CopyState(GameState& to, const GameState& from, const CellCode* board, std::size_t extent) {
+  CopyValues(to, from);
+  std::memcpy(to.Board.data(), board, extent);
+}
+
+static_assert(sizeof(GameState) == LevelRecordSize + 8 + LevelMessageSize, "CopyValues copies every value");
 
 class Packer {
  public:
@@ -315,6 +320,10 @@ class Packer {
 
   std::size_t used() const { return used_; }
   bool SameSquares(const CellCode* a, const CellCode* b) const { return std::memcmp(a, b, used_) == 0; }
+  // Beyond the used area too, where a sealing teleport may have walled up rows.
+  bool SameExtent(const GameState& a, const GameState& b) const {
+    return extent_ == used_ || std::memcmp(a.Board.data() + used_, b.Board.data() + used_, extent_ - used_) == 0;
+  }
   bool SameBoard(const GameState& a, const GameState& b) const {
     return std::memcmp(a.Board.data(), b.Board.data(), used_) == 0;
   }
@@ -488,8 +497,14 @@ class Search {
     packer_.Unpack(key, size, base_);
     std::size_t found = 0;
     const Successor* packed = nullptr;  // the last successor packed in full, its board in sibling_
+    // Whether work_ holds base_'s board still: most moves leave the board as it was.
+    bool sameBoard = false;
     for (std::size_t m = 0; m < moves_.size(); ++m) {
-      CopyState(work_, base_, base_.Board.data(), packer_.extent());
+      if (sameBoard)
+        CopyValues(work_, base_);
+      else
+        CopyState(work_, base_, base_.Board.data(), packer_.extent());
+      sameBoard = false;
       work_.levelsCompleted = 0;
       work_.levelLoads = 0;
       const Script ending = keys_[m].up ? ReleaseKey(work_, keys_[m].code) : PressKey(work_, keys_[m].code);
@@ -497,11 +512,17 @@ class Search {
         completing = moves_[m];
         return found;
       }
-      if (!ending.empty()) continue;  // a move the game itself cannot play (into a camera) leads nowhere
-      // A fall or a camera's catch begins the level again: no way forward, only back to its start.
-      if (work_.levelLoads != 0) continue;
+      if (!ending.empty() || work_.levelLoads != 0) {
+        // A move the game itself cannot play (into a camera) leads nowhere; a fall or a camera's
+        // catch begins the level again: no way forward, only back to its start. A load may have
+        // changed any square: the whole state is put back.
+        static_cast<GameState&>(work_) = base_;
+        sameBoard = true;
+        continue;
+      }
       Successor& next = out[found];
       if (!wallsEveryTurn_ && packer_.SameBoard(work_, base_)) {
+        sameBoard = packer_.SameExtent(work_, base_);
         if (packer_.SameHeader(work_, base_)) continue;  // a refused move: no new state
         // Most moves only move the hero: the board's runs are those of the state moved from.
         next.size = size;
@@ -541,7 +562,11 @@ class Search {
   }
 
  private:
-  static bool IsTool(CellCode c) { return c == cell::SwitchTool || c == cell::HiddenSwitch; }
+  // Also under an object: pushed away, it leaves the tool to be taken.
+  static bool IsTool(CellCode c) {
+    const CellCode under = SquareUnder(c);
+    return under == cell::SwitchTool || under == cell::HiddenSwitch;
+  }
   // The level as it starts: a restart or a catch goes back to it, with whatever it holds. A
   // level that cannot be loaded again (a stored level number that differs) has no such way.
   static GameState LevelStart(MemoryBoard& board, const GameState& from) {

@@ -1142,6 +1142,10 @@ Undo %1 moves, back to where you still can?</source>
         <source>Completed in %1 moves. Undo or Restart to go on; Escape returns to editing.</source>
         <translation>In %1 Zügen geschafft. Rückgängig oder Neu starten, um weiterzumachen; Escape kehrt zum Bearbeiten zurück.</translation>
     </message>
+    <message>
+        <source>Watching a solution, not known to be the shortest.</source>
+        <translation>Eine Lösung läuft; ob sie die kürzeste ist, ist nicht bekannt.</translation>
+    </message>
 </context>
 <context>
     <name>zib::PreferencesDialog</name>

@@ -1142,6 +1142,10 @@ Annuler %1 coups pour revenir là où c&apos;est encore possible ?</translation>
         <source>Completed in %1 moves. Undo or Restart to go on; Escape returns to editing.</source>
         <translation>Réussi en %1 coups. Annuler ou Recommencer pour continuer ; Échap revient à l&apos;édition.</translation>
     </message>
+    <message>
+        <source>Watching a solution, not known to be the shortest.</source>
+        <translation>Une solution est jouée, sans savoir si c&apos;est la plus courte.</translation>
+    </message>
 </context>
 <context>
     <name>zib::PreferencesDialog</name>

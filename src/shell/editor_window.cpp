@@ -113,7 +113,8 @@ void EditorWindow::Connect() {
     if (options_.playInGame) options_.playInGame(board);
   });
   connect(prover_, &LevelProver::runningChanged, this, &EditorWindow::Refresh);
-  connect(prover_, &LevelProver::watchRequested, this, [this](const std::string& keys) { Play(keys); });
+  connect(prover_, &LevelProver::watchRequested, this,
+          [this](const std::string& keys, bool shortest) { Play(keys, shortest); });
   connect(play_, &PlayTestView::stopRequested, this, &EditorWindow::StopPlaying);
   // The title says how the play-test went, where a player glancing at the window sees it.
   connect(play_, &PlayTestView::levelCompleted, this, [this](int moves) {
@@ -225,7 +226,7 @@ QString EditorWindow::PlayingTitle() const {
 
 bool EditorWindow::playing() const { return stack_->currentWidget() == play_; }
 
-bool EditorWindow::Play(const std::string& watchKeys) {
+bool EditorWindow::Play(const std::string& watchKeys, bool shortest) {
   if (!faults_.empty()) {
     options_.error(tr("The level has faults; mend them before playing it."));
     return false;
@@ -234,7 +235,7 @@ bool EditorWindow::Play(const std::string& watchKeys) {
   menuBar()->setEnabled(false);  // the game's keys and the edits stay apart
   stack_->setCurrentWidget(play_);
   setWindowTitle(PlayingTitle());
-  play_->Start(editor().level().level, watchKeys);
+  play_->Start(editor().level().level, watchKeys, shortest);
   return true;
 }
 

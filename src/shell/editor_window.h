@@ -81,7 +81,7 @@ class EditorWindow : public QMainWindow {
   QString levelFile() const;
 
   // Play-test and prove.
-  bool Play(const std::string& watchKeys = {});
+  bool Play(const std::string& watchKeys = {}, bool shortest = true);
   void StopPlaying();
   bool playing() const;
   bool Prove();

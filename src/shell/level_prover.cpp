@@ -160,7 +160,7 @@ void LevelProver::ShowProof() {
     watch->setObjectName(QStringLiteral("WatchButton"));
     // Any button closes the box; the watch begins once it has gone.
     connect(box, &QDialog::finished, this, [this, box, watch] {
-      if (box->clickedButton() == watch) emit watchRequested(proofKeys_);
+      if (box->clickedButton() == watch) emit watchRequested(proofKeys_, proofShortest_);
     });
   }
   box->open();

@@ -39,7 +39,7 @@ class LevelProver : public QObject {
 
  signals:
   void runningChanged();
-  void watchRequested(const std::string& keys);
+  void watchRequested(const std::string& keys, bool shortest);
 
  private:
   void CloseProgress();

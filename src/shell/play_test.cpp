@@ -55,7 +55,7 @@ PlayTestView::~PlayTestView() {
   session_.reset();  // its searches end before the view they report to
 }
 
-void PlayTestView::Start(const StoredLevel& level, const std::string& keys) {
+void PlayTestView::Start(const StoredLevel& level, const std::string& keys, bool shortest) {
   session_->Abandon();
   shownCompleted_ = false;
   StoredLevel one = level;
@@ -64,7 +64,9 @@ void PlayTestView::Start(const StoredLevel& level, const std::string& keys) {
   Game& g = session_->game();
   static_cast<GameState&>(g) = GameState{};
   g.levelsCompleted = 0;
-  Say(keys.empty() ? tr("Arrow keys move; Escape returns to editing.") : tr("Watching the shortest solution."));
+  Say(keys.empty() ? tr("Arrow keys move; Escape returns to editing.")
+      : shortest   ? tr("Watching the shortest solution.")
+                   : tr("Watching a solution, not known to be the shortest."));
   session_->Play([this] {
     Script s = StartLevel(session_->game(), 1, 1);
     session_->LevelEntered();

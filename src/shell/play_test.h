@@ -24,8 +24,9 @@ class PlayTestView : public QWidget, public GameSession::View {
   PlayTestView(const SpritePixmaps& pictures, QWidget* parent, GameSession::HintSearch search = {});
   ~PlayTestView() override;
 
-  // Plays the level from its start; `keys`, if given, are watched at the game's pace instead.
-  void Start(const StoredLevel& level, const std::string& keys = {});
+  // Plays the level from its start; `keys`, if given, are watched at the game's pace instead
+  // (`shortest`: they are known to be a shortest solution).
+  void Start(const StoredLevel& level, const std::string& keys = {}, bool shortest = true);
   void SetZoom(int k);
   // Sound cues go to the game's own player.
   void SetCuePlayer(std::function<void(int)> cue) { cue_ = std::move(cue); }

@@ -43,12 +43,14 @@ std::uint64_t Mix(std::uint64_t x) {
   return x ^ (x >> 33);
 }
 
+// A multiply and a rotation a word, and the full mix once at the end: keys are short, and a
+// search hashes every one it meets.
 std::uint64_t Hash(const std::uint8_t* p, std::size_t n) {
   std::uint64_t h = 0x9e3779b97f4a7c15ULL ^ n;
   while (n >= 8) {
     std::uint64_t w;
     std::memcpy(&w, p, 8);
-    h = Mix(h ^ w) + 0x9e3779b97f4a7c15ULL;
+    h = std::rotl((h ^ w) * 0xff51afd7ed558ccdULL, 29);
     p += 8;
     n -= 8;
   }
@@ -101,9 +103,14 @@ class StateSet {
 
   // Room for `more` states of any size; false when the memory limit forbids it.
   bool MakeRoom(std::size_t more) {
-    if (arena_.size() + more * MaxKeyBytes <= arena_.capacity() && starts_.size() + more <= starts_.capacity() &&
-        2 * (Count() + more) <= slots_.size())
-      return true;
+    return (arena_.size() + more * MaxKeyBytes <= arena_.capacity() && starts_.size() + more <= starts_.capacity() &&
+            2 * (Count() + more) <= slots_.size()) ||
+           Grow(more);
+  }
+
+ private:
+  // Called once in a while, when a table is full.
+  [[gnu::noinline]] bool Grow(std::size_t more) {
     if (!budget_.Reserve(arena_, arena_.size() + more * MaxKeyBytes) ||
         !budget_.Reserve(starts_, starts_.size() + more))
       return false;
@@ -115,6 +122,7 @@ class StateSet {
     return true;
   }
 
+ public:
   // The index's slot for a hash is a cache miss: asked for early, while other work goes on.
   void Prefetch(std::uint64_t h) const { __builtin_prefetch(slots_.data() + (h >> shift_)); }
 
@@ -205,11 +213,58 @@ std::size_t NextDifference(const std::uint8_t* a, const std::uint8_t* b, std::si
 }
 static_assert(std::endian::native == std::endian::little);
 
+// Copies a state's values, all but its board and its message: only a level's load changes the
+// message, and after one the search puts the whole state back.
+void CopyValues(GameState& to, const GameState& from) {
+  to.LevelNumber = from.LevelNumber;
+  to.ZibRow = from.ZibRow;
+  to.ZibCol = from.ZibCol;
+  to.ViewRow = from.ViewRow;
+  to.ViewCol = from.ViewCol;
+  to.RowCount = from.RowCount;
+  to.ColCount = from.ColCount;
+  to.CarryingBomb = from.CarryingBomb;
+  to.CarryingSwitch = from.CarryingSwitch;
+  to.SwitchMode = from.SwitchMode;
+  to.DarkLevel = from.DarkLevel;
+  to.LevelKind = from.LevelKind;
+  to.TargetRow = from.TargetRow;
+  to.TargetCol = from.TargetCol;
+  to.PrevRow = from.PrevRow;
+  to.PrevCol = from.PrevCol;
+  to.HighestLevel = from.HighestLevel;
+  to.LevelCount = from.LevelCount;
+  to.WallTick = from.WallTick;
+  to.WaitTicks = from.WaitTicks;
+}
+
+// Copies a state's values and the first `extent` squares of `board` into `to`: the squares after
+// them are the same in every state of a search, so they are copied once, when the search begins.
+void CopyState(GameState& to, const GameState& from, const CellCode* board, std::size_t extent) {
+  CopyValues(to, from);
+  std::memcpy(to.Board.data(), board, extent);
+}
+
+static_assert(sizeof(GameState) == LevelRecordSize + 8 + LevelMessageSize, "CopyValues copies every value");
+
 class Packer {
  public:
-  // Only the rows of the used area change: the squares after them are never looked at.
-  Packer(const GameState& reference, bool hasWalls)
-      : ref_(reference), hasWalls_(hasWalls), used_(SquareIndex(std::min<int>(reference.RowCount, BoardSide) + 1, 1)) {}
+  // Only the rows of the used area change: the squares after them are never looked at. With
+  // `byTick` (moving walls that step every turn) the board is packed against the first board the
+  // search met at the same point of the wall cycle: the walls then stand where they stand there,
+  // and only what the hero has changed is left to pack.
+  Packer(const GameState& reference, bool hasWalls, bool byTick)
+      : ref_(reference),
+        hasWalls_(hasWalls),
+        byTick_(byTick),
+        used_(SquareIndex(std::min<int>(reference.RowCount, BoardSide) + 1, 1)),
+        // A teleport of a sealing level walls up rows 2 to 10 even below the used area.
+        extent_(SealsRows(reference.LevelKind) ? std::max(used_, SquareIndex(11, 1)) : used_) {
+    boardOf_.fill(-1);
+    if (!byTick_) boards_.push_back(reference.Board);
+  }
+
+  std::size_t extent() const { return extent_; }
 
   void PackHeader(const GameState& g, std::uint8_t* p) const {
     p[0] = g.ZibRow;
@@ -221,11 +276,11 @@ class Packer {
   }
 
   // Writes at most MaxKeyBytes; returns the length.
-  std::size_t Pack(const GameState& g, std::uint8_t* out) const {
+  std::size_t Pack(const GameState& g, std::uint8_t* out) {
     PackHeader(g, out);
     std::uint8_t* p = out + HeaderBytes;
     const std::uint8_t* now = g.Board.data();
-    const std::uint8_t* was = ref_.Board.data();
+    const std::uint8_t* was = BoardFor(out[5], &g);
     std::size_t done = 0;
     for (std::size_t i = NextDifference(now, was, 0, used_); i < used_; i = NextDifference(now, was, i, used_)) {
       std::size_t end = i + 1;
@@ -239,8 +294,10 @@ class Packer {
     return static_cast<std::size_t>(p - out);
   }
 
-  void Unpack(const std::uint8_t* p, std::size_t n, GameState& g) const {
-    g = ref_;
+  void Unpack(const std::uint8_t* p, std::size_t n, GameState& g) {
+    const CellCode* board = BoardFor(p[5], nullptr);
+    CopyState(g, ref_, board, used_);
+    if (extent_ > used_) std::memcpy(g.Board.data() + used_, ref_.Board.data() + used_, extent_ - used_);
     const std::uint8_t* end = p + n;
     g.ZibRow = p[0];
     g.ZibCol = p[1];
@@ -261,6 +318,12 @@ class Packer {
     }
   }
 
+  std::size_t used() const { return used_; }
+  bool SameSquares(const CellCode* a, const CellCode* b) const { return std::memcmp(a, b, used_) == 0; }
+  // Beyond the used area too, where a sealing teleport may have walled up rows.
+  bool SameExtent(const GameState& a, const GameState& b) const {
+    return extent_ == used_ || std::memcmp(a.Board.data() + used_, b.Board.data() + used_, extent_ - used_) == 0;
+  }
   bool SameBoard(const GameState& a, const GameState& b) const {
     return std::memcmp(a.Board.data(), b.Board.data(), used_) == 0;
   }
@@ -272,9 +335,24 @@ class Packer {
   }
 
  private:
+  // The board a state of wall cycle point `tick` is packed against; the first state packed there
+  // (`g`) makes it. A state is only ever unpacked after it was packed.
+  const CellCode* BoardFor(std::uint8_t tick, const GameState* g) {
+    if (!byTick_) return boards_[0].data();
+    if (boardOf_[tick] < 0) {
+      boardOf_[tick] = static_cast<std::int16_t>(boards_.size());
+      boards_.push_back(g->Board);
+    }
+    return boards_[static_cast<std::size_t>(boardOf_[tick])].data();
+  }
+
   const GameState& ref_;
   bool hasWalls_;
+  bool byTick_;
   std::size_t used_;
+  std::size_t extent_;  // the squares a turn may change, the used area and any rows a teleport seals
+  std::array<std::int16_t, 256> boardOf_;
+  std::vector<std::array<CellCode, BoardBytes>> boards_;
 };
 
 bool Holds(const GameState& g, bool (*what)(CellCode)) {
@@ -390,14 +468,17 @@ class Search {
         hasTool_(from.CarryingSwitch != 0 || levelStart_.CarryingSwitch != 0 || Holds(from, IsTool) ||
                  Holds(levelStart_, IsTool)),
         wallsEveryTurn_(hasWalls_ && HasMovingWalls(from.LevelKind)),
-        packer_(reference_, hasWalls_) {
+        packer_(reference_, hasWalls_, wallsEveryTurn_) {
+    // The squares beyond the packer's extent never change: copied here once for all.
+    static_cast<GameState&>(base_) = reference_;
+    static_cast<GameState&>(work_) = reference_;
     base_.recordEvents = work_.recordEvents = false;
     moves_ = "^v<>";
     if (hasTool_) moves_ += 'O';
     for (std::size_t m = 0; m < moves_.size(); ++m) keys_[m] = *KeyFor(moves_[m]);
   }
 
-  const Packer& packer() const { return packer_; }
+  Packer& packer() { return packer_; }
   // The state a packed state stands for (valid until the next Expand or Unpack).
   const GameState& Unpack(const std::uint8_t* key, std::size_t size) {
     packer_.Unpack(key, size, base_);
@@ -415,8 +496,15 @@ class Search {
                      OnState onState = nullptr) {
     packer_.Unpack(key, size, base_);
     std::size_t found = 0;
+    const Successor* packed = nullptr;  // the last successor packed in full, its board in sibling_
+    // Whether work_ holds base_'s board still: most moves leave the board as it was.
+    bool sameBoard = false;
     for (std::size_t m = 0; m < moves_.size(); ++m) {
-      static_cast<GameState&>(work_) = base_;
+      if (sameBoard)
+        CopyValues(work_, base_);
+      else
+        CopyState(work_, base_, base_.Board.data(), packer_.extent());
+      sameBoard = false;
       work_.levelsCompleted = 0;
       work_.levelLoads = 0;
       const Script ending = keys_[m].up ? ReleaseKey(work_, keys_[m].code) : PressKey(work_, keys_[m].code);
@@ -424,20 +512,38 @@ class Search {
         completing = moves_[m];
         return found;
       }
-      if (!ending.empty()) continue;  // a move the game itself cannot play (into a camera) leads nowhere
-      // A fall or a camera's catch begins the level again: no way forward, only back to its start.
-      if (work_.levelLoads != 0) continue;
+      if (!ending.empty() || work_.levelLoads != 0) {
+        // A move the game itself cannot play (into a camera) leads nowhere; a fall or a camera's
+        // catch begins the level again: no way forward, only back to its start. A load may have
+        // changed any square: the whole state is put back.
+        static_cast<GameState&>(work_) = base_;
+        sameBoard = true;
+        continue;
+      }
       Successor& next = out[found];
       if (!wallsEveryTurn_ && packer_.SameBoard(work_, base_)) {
+        sameBoard = packer_.SameExtent(work_, base_);
         if (packer_.SameHeader(work_, base_)) continue;  // a refused move: no new state
         // Most moves only move the hero: the board's runs are those of the state moved from.
         next.size = size;
         std::memcpy(next.key.data(), key, size);
         packer_.PackHeader(work_, next.key.data());
         next.boardChanged = false;
+      } else if (packed != nullptr && packed->key[5] == (hasWalls_ ? work_.WallTick : 0) &&
+                 packer_.SameSquares(work_.Board.data(), sibling_.data())) {
+        // Where walls step every turn they step alike whichever way the hero goes: a move that
+        // changes nothing else has the board of the last one packed, and its runs.
+        next.size = packed->size;
+        std::memcpy(next.key.data(), packed->key.data(), packed->size);
+        packer_.PackHeader(work_, next.key.data());
+        next.boardChanged = true;
       } else {
         next.size = packer_.Pack(work_, next.key.data());
         next.boardChanged = true;
+        if (wallsEveryTurn_) {
+          std::memcpy(sibling_.data(), work_.Board.data(), packer_.used());
+          packed = &next;
+        }
       }
       if constexpr (!std::is_same_v<OnState, std::nullptr_t>) onState(work_, next);
       ++found;
@@ -456,7 +562,11 @@ class Search {
   }
 
  private:
-  static bool IsTool(CellCode c) { return c == cell::SwitchTool || c == cell::HiddenSwitch; }
+  // Also under an object: pushed away, it leaves the tool to be taken.
+  static bool IsTool(CellCode c) {
+    const CellCode under = SquareUnder(c);
+    return under == cell::SwitchTool || under == cell::HiddenSwitch;
+  }
   // The level as it starts: a restart or a catch goes back to it, with whatever it holds. A
   // level that cannot be loaded again (a stored level number that differs) has no such way.
   static GameState LevelStart(MemoryBoard& board, const GameState& from) {
@@ -480,6 +590,7 @@ class Search {
   std::string moves_;
   AlphabetKey keys_[MaxMoves];
   std::vector<std::uint16_t> distances_;
+  std::array<CellCode, BoardBytes> sibling_{};
 };
 
 // The way to the exit as a state stands, in steps with a price on what stands in the way:
@@ -635,7 +746,7 @@ SolveResult BreadthFirst(Search& search, const SolveLimits& limits, const SolveW
   SolveResult result;
   result.usesSwitchMode = search.hasTool();
   Budget budget(limits.maxBytes);
-  const Packer& packer = search.packer();
+  Packer& packer = search.packer();
   StateSet seen(budget);
   std::vector<std::uint32_t> parent;
   std::vector<char> via;
@@ -777,7 +888,7 @@ SolveResult TowardsGoal(Search& search, const SolveLimits& limits, const SolveWa
   SolveResult result;
   result.usesSwitchMode = search.hasTool();
   Budget budget(limits.maxBytes);
-  const Packer& packer = search.packer();
+  Packer& packer = search.packer();
   StateSet seen(budget);
   FieldCache fields(search.reference(), budget);
   std::vector<std::uint32_t> parent;

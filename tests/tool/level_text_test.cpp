@@ -259,14 +259,19 @@ TEST(Solver, FindsAShortestSolution) {
 }
 
 TEST(Solver, TurnsTheSwitchModeWhenItMust) {
-  // The tool must pass the first arrow unused (mode off) and turn the second (mode on).
-  StoredLevel lv = MakeLevel({"ZS>.<X", "######"});
-  lv.record.SwitchMode = 1;
-  const SolveResult r = Solve(FileOf({lv}), 1, 1000);
-  ASSERT_EQ(r.status, SolveResult::Status::Solved);
-  EXPECT_TRUE(r.usesSwitchMode);
-  EXPECT_EQ(r.keys.size(), 8u) << r.keys;
-  EXPECT_EQ(std::count(r.keys.begin(), r.keys.end(), 'O'), 2) << r.keys;
+  // The tool must pass the first arrow unused (mode off) and turn the second (mode on); in the
+  // second level it lies under a block pushed away first (the hero steps off and on to take it).
+  StoredLevel lying = MakeLevel({"ZS>.<X", "######"});
+  StoredLevel under = MakeLevel({"#Z####", "#K>.<X", "#.####"});
+  under.record.Board[SquareIndex(2, 2)] = ObjectOn(BlockOffset, cell::SwitchTool);
+  for (const auto& [lv, length] : {std::pair{&lying, 8u}, std::pair{&under, 10u}}) {
+    lv->record.SwitchMode = 1;
+    const SolveResult r = Solve(FileOf({*lv}), 1, 1000);
+    ASSERT_EQ(r.status, SolveResult::Status::Solved);
+    EXPECT_TRUE(r.usesSwitchMode);
+    EXPECT_EQ(r.keys.size(), length) << r.keys;
+    EXPECT_EQ(std::count(r.keys.begin(), r.keys.end(), 'O'), 2) << r.keys;
+  }
 }
 
 TEST(Solver, CompletesTheLastLevelToo) {

@@ -280,6 +280,7 @@ TEST(EditorWindow, PlayToTheExitThenProveAndWatch) {
   EXPECT_EQ(result->detailedText(), ed.w->proofDetails());
   QTest::mouseClick(result->findChild<QPushButton*>(QStringLiteral("WatchButton")), Qt::LeftButton);
   ASSERT_TRUE(ed.w->playing());
+  EXPECT_EQ(play->status(), QStringLiteral("Watching the shortest solution."));
   ASSERT_TRUE(QTest::qWaitFor([&] { return play->completed(); }, 30000));
   QTest::mouseClick(ed.Find<QPushButton>("PlayStop"), Qt::LeftButton);
   ASSERT_TRUE(QTest::qWaitFor([&] { return !ed.w->playing(); }, 10000));
@@ -373,7 +374,8 @@ TEST(EditorWindow, EveryWordShowsWholeAtOneAndTwiceTheSize) {
 
 // A level that cannot be completed, or whose shortest solution the search cannot finish, is told
 // so in plain words, the rest behind Details. Where the shortest is out of reach, a way found by
-// heading for the exit still proves the level, and is said not to be known as the shortest.
+// heading for the exit still proves the level, and is said not to be known as the shortest, also
+// while it is watched.
 TEST(EditorWindow, AProofWithoutAShortestSolutionSaysWhyInPlainWords) {
   const struct {
     const char* name;
@@ -406,6 +408,12 @@ TEST(EditorWindow, AProofWithoutAShortestSolutionSaysWhyInPlainWords) {
     EXPECT_EQ(result->findChild<QPushButton*>(QStringLiteral("WatchButton")) != nullptr, c.watch);
     if (c.watch) {
       EXPECT_EQ(result->informativeText(), QStringLiteral("Watch plays that solution."));
+      QTest::mouseClick(result->findChild<QPushButton*>(QStringLiteral("WatchButton")), Qt::LeftButton);
+      ASSERT_TRUE(ed.w->playing());
+      EXPECT_EQ(ed.w->playView()->status(), QStringLiteral("Watching a solution, not known to be the shortest."));
+      ASSERT_TRUE(QTest::qWaitFor([&] { return ed.w->playView()->completed(); }, 30000));
+      QTest::mouseClick(ed.Find<QPushButton>("PlayStop"), Qt::LeftButton);
+      ASSERT_TRUE(QTest::qWaitFor([&] { return !ed.w->playing(); }, 10000));
     }
   }
 }

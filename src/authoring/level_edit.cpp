@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <exception>
+#include <map>
+#include <optional>
 #include <sstream>
 
 #include "authoring/level_text.h"
@@ -368,6 +371,12 @@ OpenedSet OpenBoardFile(const std::filesystem::path& file) {
     out.refused.push_back(e.what());
     return out;
   }
+  std::map<int, std::string> titles;
+  try {
+    if (const std::optional<std::string> text = ReadRegularFileIfPresent(TitlesFileFor(file), MaxTitlesFileBytes))
+      titles = ReadTitles(*text);
+  } catch (const std::exception&) {  // unreadable: the levels keep their numbers as titles
+  }
   for (const FileLevel& fl : contents.levels) {
     if (!fl.readable) {
       std::string why = file.string() + ": level " + std::to_string(fl.position) + " cannot be read";
@@ -375,7 +384,9 @@ OpenedSet OpenBoardFile(const std::filesystem::path& file) {
       out.refused.push_back(why);
       continue;
     }
-    out.levels.push_back({LevelEditor(LevelFromStored(fl.level, fl.position)), {}});
+    EditedLevel level = LevelFromStored(fl.level, fl.position);
+    if (const auto title = titles.find(fl.position); title != titles.end()) level.title = title->second;
+    out.levels.push_back({LevelEditor(std::move(level)), {}});
   }
   return out;
 }
@@ -387,14 +398,17 @@ BuiltBoard BuildBoard(const std::vector<const EditedLevel*>& levels) {
     out.problems.push_back(std::to_string(levels.size()) + " levels; at most " + std::to_string(MaxSetLevels) +
                            " fit in a board file");
   std::vector<StoredLevel> stored;
+  std::vector<std::string> titles;
   for (std::size_t i = 0; i < levels.size(); ++i) {
     for (const EditFault& f : FindEditFaults(*levels[i]))
       out.problems.push_back("level " + std::to_string(i + 1) +
                              (levels[i]->title.empty() ? std::string() : ", " + levels[i]->title) + ": " + f.text);
     stored.push_back(levels[i]->level);
     stored.back().record.LevelNumber = static_cast<std::uint8_t>(i + 1);
+    titles.push_back(levels[i]->title);
   }
   if (!out.problems.empty()) return out;
+  out.titles = WriteTitles(titles);
   try {
     out.bytes = WriteBoardFile(stored);
   } catch (const std::length_error& e) {

@@ -140,13 +140,16 @@ struct OpenedSet {
 };
 // The *.lvl files of a folder in file-name order (the order zibtool build plays them in).
 OpenedSet OpenLevelFolder(const std::filesystem::path& dir);
-// Every level of a board file; a level the file does not hold in full is refused.
+// Every level of a board file, titled from the titles file beside it where that names it; a
+// level the file does not hold in full is refused.
 OpenedSet OpenBoardFile(const std::filesystem::path& file);
 
 // The board file of the levels, numbered in order, or the reasons it cannot be built: every
 // fault of every level ("level 2, Title: square (3, 4): ..."), an empty set, too many levels.
+// The levels' titles go beside the board file, in the file TitlesFileFor names.
 struct BuiltBoard {
   std::vector<std::uint8_t> bytes;
+  std::string titles;
   std::vector<std::string> problems;
 };
 BuiltBoard BuildBoard(const std::vector<const EditedLevel*>& levels);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "authoring/level_set.h"
+#include "level/board_writer.h"
 #include "level/file_io.h"
 #include "session/player_folder.h"
 
@@ -215,7 +216,8 @@ bool EditorFiles::TellRefused(const std::vector<std::string>& refused, int opene
 
 bool EditorFiles::BuildBoardTo(const QString& given) {
   const QString path = WithExtension(given, QStringLiteral("brd"));
-  if (Guarded(path, tr("The board file"))) return false;
+  if (Guarded(path, tr("The board file")) || Guarded(PathText(TitlesFileFor(PathOf(path))), tr("The board file")))
+    return false;
   const BuiltBoard board = set_.Build();
   if (!board.problems.empty()) {
     QString text = tr("The board file was not built:");
@@ -224,7 +226,7 @@ bool EditorFiles::BuildBoardTo(const QString& given) {
     return false;
   }
   try {
-    WriteBoard(path, board.bytes);
+    WriteBoard(path, board);
   } catch (const std::exception& e) {
     tell_(tr("Cannot write the board file: %1").arg(Words(e)));
     return false;
@@ -239,9 +241,11 @@ bool EditorFiles::BuildBoardTo(const QString& given) {
 
 namespace zib {
 
-// Anything else written beside a board file goes here too.
-void EditorFiles::WriteBoard(const QString& path, const std::vector<std::uint8_t>& bytes) {
-  WriteFileAtomically(PathOf(path), std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+// The titles beside the board, as zibtool build writes them: the game's list of levels shows them.
+void EditorFiles::WriteBoard(const QString& path, const BuiltBoard& board) {
+  WriteFileAtomically(PathOf(path),
+                      std::string_view(reinterpret_cast<const char*>(board.bytes.data()), board.bytes.size()));
+  WriteFileAtomically(TitlesFileFor(PathOf(path)), board.titles);
 }
 
 }  // namespace zib

@@ -16,6 +16,7 @@
 namespace zib {
 
 class LevelSet;
+struct BuiltBoard;
 
 class EditorFiles : public QObject {
   Q_OBJECT
@@ -63,8 +64,8 @@ class EditorFiles : public QObject {
   bool TellRefused(const std::vector<std::string>& refused, int opened);
   // Tells why `path` is not written, if it is one of the game's own files.
   bool Guarded(const QString& path, const QString& what);
-  // Every board file the editor makes is written here.
-  void WriteBoard(const QString& path, const std::vector<std::uint8_t>& bytes);
+  // Every board file the editor makes is written here, with its titles file beside it.
+  void WriteBoard(const QString& path, const BuiltBoard& board);
 
   LevelSet& set_;
   TellFn tell_;

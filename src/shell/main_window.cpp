@@ -14,6 +14,7 @@
 #include <cstdio>
 
 #include "level/board_read.h"
+#include "level/board_writer.h"
 #include "progress/goto_level.h"
 #include "rules/view.h"
 #include "session/player_folder.h"
@@ -379,8 +380,10 @@ void MainWindow::LevelsCommand() {
 
 QStringList MainWindow::GameFiles() const {
   auto name = [](const std::filesystem::path& p) { return QFile::decodeName(QByteArray::fromStdString(p.string())); };
-  QStringList files = {QFileInfo(options_.boardPath).absoluteFilePath(), name(options_.programDir / "SPRNGZIB.HLP"),
-                       QCoreApplication::applicationFilePath(), SoundModulePath(options_)};
+  const QString board = QFileInfo(options_.boardPath).absoluteFilePath();
+  QStringList files = {board, name(TitlesFileFor(QFile::encodeName(board).toStdString())),
+                       name(options_.programDir / "SPRNGZIB.HLP"), QCoreApplication::applicationFilePath(),
+                       SoundModulePath(options_)};
   if (const std::string help = HelpFileName(options_.programDir); help != "SPRNGZIB.HLP")
     files << name(options_.programDir / help);
   if (const std::filesystem::path settings = files_.settingsPath(); !settings.empty()) {

@@ -787,30 +787,41 @@ TEST(RealWindow, ABoardOfThePlayersOwnIsPlayedWithItsOwnProgress) {
   EXPECT_EQ(ViewBecomes(game, shipped.view), 0);
 }
 
+// The fatal error's box is the only window, and the program ends when it is closed, by its
+// button or by Escape.
 TEST(RealWindow, MissingBoardFileEndsBeforeAnyWindow) {
-  QTemporaryDir dir;
-  const std::string folder = dir.path().toStdString();
-  std::filesystem::copy_file(SPRUNGZIB, folder + "/sprungzib");
-  pid_t pid = -1;
-  std::string box;
-  // As Game::Launch does: a start that the X server turned away is made again.
-  for (int attempt = 0; attempt < 3 && box.empty(); ++attempt) {
-    pid = Spawn({folder + "/sprungzib"}, folder);
+  for (const char* closing : {"Return", "Escape"}) {
+    SCOPED_TRACE(closing);
+    QTemporaryDir dir;
+    const std::string folder = dir.path().toStdString();
+    std::filesystem::copy_file(SPRUNGZIB, folder + "/sprungzib");
+    pid_t pid = -1;
+    std::string box;
+    // As Game::Launch does: a start that the X server turned away is made again.
+    for (int attempt = 0; attempt < 3 && box.empty(); ++attempt) {
+      pid = Spawn({folder + "/sprungzib"}, folder);
+      int status = 0;
+      bool ended = false;
+      const auto deadline = std::chrono::steady_clock::now() + 20s;
+      while ((box = FindWindow("--name '^Error$'", 0)).empty() && !(ended = waitpid(pid, &status, WNOHANG) == pid) &&
+             std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(100ms);
+      if (!ended) break;
+    }
+    ASSERT_FALSE(box.empty());
+    EXPECT_TRUE(XClient("xdotool search --onlyvisible --name '^SprungZib$'").empty());
+    XClient("xdotool windowfocus --sync " + box + " key " + closing);
     int status = 0;
     bool ended = false;
-    const auto deadline = std::chrono::steady_clock::now() + 20s;
-    while ((box = FindWindow("--name '^Error$'", 0)).empty() && !(ended = waitpid(pid, &status, WNOHANG) == pid) &&
-           std::chrono::steady_clock::now() < deadline)
-      std::this_thread::sleep_for(100ms);
-    if (!ended) break;
+    for (int i = 0; i < 400 && !(ended = waitpid(pid, &status, WNOHANG) == pid); ++i) std::this_thread::sleep_for(50ms);
+    if (!ended) {
+      kill(pid, SIGKILL);
+      waitpid(pid, nullptr, 0);
+    }
+    ASSERT_TRUE(ended) << "the program goes on after its fatal error's box closed";
+    EXPECT_TRUE(WIFEXITED(status));
+    EXPECT_FALSE(std::filesystem::exists(folder + "/SPRNGZIB.INI"));
   }
-  ASSERT_FALSE(box.empty());
-  EXPECT_TRUE(XClient("xdotool search --onlyvisible --name '^SprungZib$'").empty());
-  XClient("xdotool windowfocus --sync " + box + " key Return");
-  int status = 0;
-  waitpid(pid, &status, 0);
-  EXPECT_TRUE(WIFEXITED(status));
-  EXPECT_FALSE(std::filesystem::exists(folder + "/SPRNGZIB.INI"));
 }
 
 TEST(RealWindow, NoDisplayIsReportedNotACrash) {

@@ -79,7 +79,7 @@ class Installed : public ::testing::Test {
     const Result r =
         Shell(std::string(CMAKE_COMMAND) + " --install " + Quote(BUILD_DIR) + " --prefix " + Quote(prefix));
     ASSERT_EQ(r.status, 0) << r.output;
-    game = prefix / "lib" / "sprungzib";
+    game = prefix / "lib" / "games" / "sprungzib";
   }
   void TearDown() override {
     std::error_code ec;
@@ -231,7 +231,7 @@ TEST_F(Installed, LauncherStartsTheGameFromAnyFolderAfterTheTreeMoved) {
     EXPECT_EQ(VisibleWindows(x.display(), "^Error$"), "");
   }
   // A board file named relative to the player's folder is found there, not in the game's.
-  fs::copy_file(moved / "lib" / "sprungzib" / "SPRNGZIB.BRD", elsewhere / "my levels.brd");
+  fs::copy_file(moved / "lib" / "games" / "sprungzib" / "SPRNGZIB.BRD", elsewhere / "my levels.brd");
   for (const std::vector<std::string>& args :
        {std::vector<std::string>{"--board", "my levels.brd"}, std::vector<std::string>{"--board=my levels.brd"}}) {
     SCOPED_TRACE(args.back());
@@ -241,7 +241,7 @@ TEST_F(Installed, LauncherStartsTheGameFromAnyFolderAfterTheTreeMoved) {
   }
   {
     // Without the launcher the same program misses its board file: the check above can fail.
-    Started bare(moved / "lib" / "sprungzib" / "sprungzib", elsewhere, x.display(), root / "config");
+    Started bare(moved / "lib" / "games" / "sprungzib" / "sprungzib", elsewhere, x.display(), root / "config");
     EXPECT_NE(bare.Window(x.display(), "^Error$"), "");
     EXPECT_EQ(VisibleWindows(x.display(), "^SprungZib$"), "");
   }

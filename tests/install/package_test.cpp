@@ -85,6 +85,11 @@ TEST_F(Package, NameAndControlFieldsWithDependenciesFromTheLibraries) {
     EXPECT_TRUE(std::regex_search(depends, std::regex(std::string("(^|, )") + lib + " \\(>= [^)]+\\)")))
         << lib << " in: " << depends;
   EXPECT_NE(Field(info.output, "Recommends").find("qt6-wayland"), std::string::npos) << info.output;
+  // Nothing to run at install or removal: no library of the package is in the linker's path.
+  for (const char* script : {"preinst", "postinst", "prerm", "postrm"})
+    EXPECT_FALSE(
+        std::regex_search(info.output, std::regex(std::string("\\n +[0-9]+ bytes, +[0-9]+ lines +\\*? *") + script)))
+        << script << " in: " << info.output;
 }
 
 TEST_F(Package, HoldsTheGameTheToolTheirDataAndWhatADesktopNeeds) {
@@ -107,14 +112,14 @@ TEST_F(Package, HoldsTheGameTheToolTheirDataAndWhatADesktopNeeds) {
   const std::string app = "io.github.sprungzib.SprungZib";
   std::set<std::string> wanted = {"/usr/games/sprungzib",
                                   "/usr/games/zibtool",
-                                  "/usr/lib/sprungzib/sprungzib",
-                                  "/usr/lib/sprungzib/libzibsound.so",
-                                  "/usr/lib/sprungzib/SPRNGZIB.BRD",
-                                  "/usr/lib/sprungzib/SPRNGZIB.TTL",
-                                  "/usr/lib/sprungzib/solutions.txt",
-                                  "/usr/lib/sprungzib/SPRNGZIB.HLP",
-                                  "/usr/lib/sprungzib/SPRNGZIB.de.HLP",  // the editor's topic translated
-                                  "/usr/lib/sprungzib/SPRNGZIB.fr.HLP",
+                                  "/usr/lib/games/sprungzib/sprungzib",
+                                  "/usr/lib/games/sprungzib/libzibsound.so",
+                                  "/usr/lib/games/sprungzib/SPRNGZIB.BRD",
+                                  "/usr/lib/games/sprungzib/SPRNGZIB.TTL",
+                                  "/usr/lib/games/sprungzib/solutions.txt",
+                                  "/usr/lib/games/sprungzib/SPRNGZIB.HLP",
+                                  "/usr/lib/games/sprungzib/SPRNGZIB.de.HLP",  // the editor's topic translated
+                                  "/usr/lib/games/sprungzib/SPRNGZIB.fr.HLP",
                                   "/usr/share/applications/" + app + ".desktop",
                                   "/usr/share/metainfo/" + app + ".metainfo.xml",
                                   "/usr/share/icons/hicolor/scalable/apps/" + app + ".svg",
@@ -125,8 +130,8 @@ TEST_F(Package, HoldsTheGameTheToolTheirDataAndWhatADesktopNeeds) {
   for (const char* size : {"16", "32", "48", "64", "128", "256"})
     wanted.insert(std::string("/usr/share/icons/hicolor/") + size + "x" + size + "/apps/" + app + ".png");
   for (const CueFiles& cue : kCueFiles) {
-    wanted.insert("/usr/lib/sprungzib/" + std::string(cue.soundEffect));  // a sound may serve two cues
-    wanted.insert("/usr/lib/sprungzib/" + std::string(cue.comedic));
+    wanted.insert("/usr/lib/games/sprungzib/" + std::string(cue.soundEffect));  // a sound may serve two cues
+    wanted.insert("/usr/lib/games/sprungzib/" + std::string(cue.comedic));
   }
   EXPECT_EQ(files, wanted) << listing.output;  // and nothing else
 
@@ -140,26 +145,31 @@ TEST_F(Package, HoldsTheGameTheToolTheirDataAndWhatADesktopNeeds) {
   EXPECT_NE(copyright.output.find("/usr/share/common-licenses/GPL-3"), std::string::npos);
 }
 
-// lintian's warnings that remain, each for a reason of its own; an error, or a warning not in
-// this list, fails.
-const std::set<std::string> kExplainedWarnings = {
-    // cpack adds postinst and postrm scripts that run ldconfig whenever a shared object lies
-    // below /usr/lib, here the game's private sound module (and the position-independent
-    // program) in /usr/lib/sprungzib. ldconfig does not look in that folder: the call is idle.
-    "maintscript-calls-ldconfig",
+// lintian's warnings and notes (its "info" tags) that remain, each for a reason of its own (a tag,
+// or a tag for one file); an error, or a warning or note not in this list, fails: the hardening of
+// the build among them.
+const std::set<std::string> kExplainedTags = {
+    // solutions.txt is no documentation: the game reads it for Move > Show Solution.
+    "package-contains-documentation-outside-usr-share-doc",
+    // The words are spelt whole in the sources: the compiler stores the literal of "belongs to
+    // another user" in pieces, and lintian reads one piece as a word.
+    "spelling-error-in-binary",
+    // The sound module is built fortified like the rest, but its copies and reads all have sizes
+    // known only at run time, which leave nothing for the checked calls to check.
+    "hardening-no-fortify-functions [usr/lib/games/sprungzib/libzibsound.so]",
 };
 
 TEST_F(Package, LintianFindsNoErrorAndOnlyExplainedWarnings) {
-  const Result lint = Shell("lintian --no-tag-display-limit " + Quote(deb()));
+  const Result lint = Shell("lintian --display-info --no-tag-display-limit " + Quote(deb()));
   ASSERT_NE(lint.status, 127) << "lintian is missing (scripts/deps installs it)";
   std::istringstream lines(lint.output);
   for (std::string line; std::getline(lines, line);) {
     std::smatch m;
-    if (!std::regex_search(line, m, std::regex("^([EW]): sprungzib[^:]*: ([^ ]+)"))) continue;
+    if (!std::regex_search(line, m, std::regex("^([EWI]): sprungzib[^:]*: ([^ ]+)(.*)$"))) continue;
     if (m[1] == "E")
       ADD_FAILURE() << line;
     else
-      EXPECT_EQ(kExplainedWarnings.count(m[2]), 1u) << line;
+      EXPECT_TRUE(kExplainedTags.count(m[2]) + kExplainedTags.count(m.str(2) + m.str(3)) > 0) << line;
   }
   EXPECT_EQ(lint.status, 0) << lint.output;  // lintian fails on an error of its own, too
 }

@@ -223,11 +223,19 @@ TEST(EditorWindow, ASetIsReorderedAndBuiltIntoABoardFile) {
   EXPECT_TRUE(list->item(0)->text().startsWith(QStringLiteral("1. 02-b *")));
   const QString board = ed.dir.filePath(QStringLiteral("mine.brd"));
   ASSERT_TRUE(ed.w->BuildBoardTo(board));
+  // The titles beside it, in the new order, for the game's list of levels.
+  const QString titles = ed.dir.filePath(QStringLiteral("mine.ttl"));
+  EXPECT_EQ(ReadRegularFile(titles.toStdString(), MaxTitlesFileBytes), "1 02-b\n2 01-a\n");
 
   Editor other;
   ASSERT_TRUE(other.w->OpenBoardFile(board));
   ASSERT_EQ(other.w->levelCount(), 2);
   EXPECT_EQ(other.Code(4, 4), cell::Bomb);
+  EXPECT_EQ(other.w->editor().level().title, "02-b");
+  // Without its titles file a board's levels are known by their numbers.
+  ASSERT_TRUE(QFile::remove(titles));
+  ASSERT_TRUE(other.w->OpenBoardFile(board));
+  EXPECT_EQ(other.w->editor().level().title, "Level 1");
   other.w->SelectLevel(1);
   EXPECT_EQ(other.Code(4, 4), cell::Floor);
 }
@@ -545,6 +553,8 @@ TEST(EditorWindow, FilesGoToThePlayersFolderAndNeverOverTheGamesOwn) {
   numbered.record.LevelNumber = 1;
   const std::vector<std::uint8_t> expected = WriteBoardFile({numbered});
   EXPECT_EQ(ReadRegularFile(built.toStdString(), MaxBoardFileBytes), std::string(expected.begin(), expected.end()));
+  EXPECT_EQ(ReadRegularFile((folder + QStringLiteral("/my-first-level.ttl")).toStdString(), MaxTitlesFileBytes),
+            "1 My First Level!\n");
 }
 
 // The editor opens at the game's zoom where the screen has room for it, a step smaller where it

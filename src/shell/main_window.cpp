@@ -496,6 +496,7 @@ void MainWindow::Fatal(const QString& codeText) {
     return;
   }
   OpenBox(isVisible() ? this : nullptr, QMessageBox::Critical, tr("Error"), text, QMessageBox::Ok, "FatalError", zoom_,
+          // A failure, so it ends with a failing status, for whatever started the game to see.
           [this](QMessageBox::StandardButton) { EndGame(1); });
 }
 

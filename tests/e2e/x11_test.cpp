@@ -819,7 +819,8 @@ TEST(RealWindow, MissingBoardFileEndsBeforeAnyWindow) {
       waitpid(pid, nullptr, 0);
     }
     ASSERT_TRUE(ended) << "the program goes on after its fatal error's box closed";
-    EXPECT_TRUE(WIFEXITED(status));
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_NE(WEXITSTATUS(status), 0) << "a fatal error is a failure, not a success";
     EXPECT_FALSE(std::filesystem::exists(folder + "/SPRNGZIB.INI"));
   }
 }

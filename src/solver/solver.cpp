@@ -783,13 +783,21 @@ SolveResult BreadthFirst(Search& search, const SolveLimits& limits, const SolveW
       nextDepthStart = static_cast<std::uint32_t>(seen.Count());
       foundBy.push_back(seen.Count());
       if (mayGiveUp && nearest != Far && nearest > result.depth && result.depth >= 8 && seen.Count() >= 20'000) {
-        // Depths grow by about the ratio of the last two; summed up to the nearest a solution can be.
+        // Depths grow by a ratio that falls as the search fills the level's space: the growth of
+        // the last two depths over the two before, its excess over 1 falling from depth to depth
+        // as it fell last (never rising), summed up to the nearest a solution can be. (A fixed
+        // ratio gave up on levels that a breadth-first search finishes in half a second.)
         const double now = static_cast<double>(seen.Count());
         const auto layer = [&](int d) { return static_cast<double>(foundBy[d] - foundBy[d - 1]); };
-        const double growth = layer(result.depth) / std::max(1.0, layer(result.depth - 1));
-        double expected = now;
-        for (double next = layer(result.depth), d = result.depth; d < nearest && expected < 1e12; ++d)
-          expected += next *= growth;
+        const auto pair = [&](int d) { return std::max(1.0, layer(d) + layer(d - 1)); };
+        const int d = result.depth;
+        const double excess = pair(d) / pair(d - 1) - 1, before = pair(d - 1) / pair(d - 2) - 1;
+        const double fall = excess > 0 && before > excess ? excess / before : 1;
+        double expected = now, growth = std::max(0.0, excess);
+        for (double next = layer(d), k = d; k < nearest && expected < 1e12; ++k) {
+          growth *= fall;
+          expected += next *= 1 + growth;
+        }
         const double fits = std::min(static_cast<double>(limits.maxStates),
                                      static_cast<double>(limits.maxBytes) / (static_cast<double>(budget.Used()) / now));
         if (expected > 2 * fits) {

@@ -66,28 +66,32 @@ TEST(GoalSearch, EveryLargeBoardIsSolvedAndItsSolutionCompletesTheLevel) {
 }
 
 // Only the breadth-first search says "shortest": the goal-directed search never does, and Auto
-// says it only with the breadth-first search's own solution (the stored shortest one), also
-// where its first quick look found a longer one. In the open room Auto gives way to the
-// goal-directed search, and its solution, as short as any could be, is still not called shortest.
+// says it only with the breadth-first search's own solution. Auto finds the shortest from every
+// shipped level's start, as the window's Hint must, also where its first quick look found a
+// longer way (and where a guess of how the search grows once gave way too soon: 44). In the open
+// room Auto gives way to the goal-directed search, and its solution, as short as any could be, is
+// still not called shortest.
 TEST(GoalSearch, OnlyABreadthFirstSearchCallsASolutionShortest) {
   const auto shipped = ReadWholeFile(ZIB_BOARD_FILE);
   const auto best = ShippedSolutions();
   GameState counted;
   CountLevels(counted, shipped);
   ASSERT_EQ(best.size(), static_cast<std::size_t>(counted.LevelCount)) << "one solution per shipped level";
+  std::map<int, std::size_t> anyKeys;
   for (const auto& [level, keys] : best) {
     const SolveResult any = Solve(shipped, level, In(SolveMode::Any));
     ASSERT_EQ(any.status, SolveResult::Status::Solved) << "level " << level;
     EXPECT_FALSE(any.shortest);
     EXPECT_TRUE(SolvesLevel(shipped, level, any.keys)) << "level " << level << ": " << any.keys;
     EXPECT_GE(any.keys.size(), keys.size()) << "level " << level;
+    anyKeys[level] = any.keys.size();
   }
-  for (const int level : {1, 2, 42}) {  // the goal-directed search finds a longer way on these
-    ASSERT_GT(Solve(shipped, level, In(SolveMode::Any)).keys.size(), best.at(level).size());
+  for (const int level : {1, 2, 42}) ASSERT_GT(anyKeys.at(level), best.at(level).size()) << "level " << level;
+  for (const auto& [level, keys] : best) {
     const SolveResult r = Solve(shipped, level, In(SolveMode::Auto));
     EXPECT_TRUE(r.shortest) << "level " << level;
-    EXPECT_EQ(r.keys, best.at(level)) << "level " << level;
-    EXPECT_EQ(r.keys, Solve(shipped, level, In(SolveMode::Shortest)).keys);
+    EXPECT_EQ(r.keys.size(), keys.size()) << "level " << level;
+    EXPECT_TRUE(SolvesLevel(shipped, level, r.keys)) << "level " << level << ": " << r.keys;
   }
   const SolveResult room = Solve(LargeBoards(), 1, In(SolveMode::Auto));
   ASSERT_EQ(room.status, SolveResult::Status::Solved);
